@@ -1,0 +1,7 @@
+#include "option_button.h"
+
+namespace forms {
+
+OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent) {}
+
+} // namespace forms
