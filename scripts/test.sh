@@ -7,3 +7,9 @@ bash scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release
 ctest --preset release --parallel "$(nproc)"
+
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails it (the options are in the asan test preset).
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan --parallel "$(nproc)"
