@@ -70,14 +70,16 @@ QPainterPath fitted(const QString &text, const QFont &font, const QRectF &box, q
     return fit.map(glyphs);
 }
 
-// A thin streak that swells toward its middle and tapers to both ends.
+// A thin streak that swells toward the flare and tapers to both ends, still
+// a pixel wide there so that it shows where it starts and stops.
 QPolygonF streak(QPointF from, QPointF to, qreal halfWidth)
 {
     const QPointF along = to - from;
     const qreal length = std::hypot(along.x(), along.y());
     const QPointF across(-along.y() / length * halfWidth, along.x() / length * halfWidth);
-    const QPointF swell = from + along * 0.7;
-    return QPolygonF({from, swell + across, to, swell - across});
+    const QPointF swell = from + along * 0.8;
+    const QPointF end = across * 0.2;
+    return QPolygonF({from - end, from + end, swell + across, to + end, to - end, swell - across});
 }
 
 // A flare of sixteen rays, long and short by turns.
@@ -128,13 +130,13 @@ std::optional<QImage> drawBanner(int digit)
     p.setBrush(streakOrange);
     p.drawPolygon(streak(QPointF(17, 142), QPointF(586, 28), 3.2));
     const QPointF flare(480, 50);
-    QRadialGradient glow(flare, 26);
+    QRadialGradient glow(flare, 34);
     glow.setColorAt(0, QColor(255, 250, 225));
     glow.setColorAt(0.25, QColor(255, 214, 120));
     glow.setColorAt(0.6, streakOrange);
     glow.setColorAt(1, streakOrange);
     p.setBrush(glow);
-    p.drawPolygon(starburst(flare, 30, 16));
+    p.drawPolygon(starburst(flare, 40, 20));
 
     // A white rim keeps the digit apart from the letter it overlaps.
     constexpr qreal rim = 6;
