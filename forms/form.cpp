@@ -3,12 +3,13 @@
 #include "command_button.h"
 #include "cursor_file.h"
 #include "error_handling.h"
+#include "frame.h"
 #include "image.h"
 #include "label.h"
 #include "option_button.h"
+#include "taskbar.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
@@ -83,6 +84,7 @@ Form::Form(const FormLayout &layout, QWidget *parent) : QDialog(parent)
 void Form::applyFormRecord(const FormRecord &record)
 {
     setWindowTitle(QString::fromUtf8(record.caption));
+    m_showInTaskbar = record.showInTaskbar;
     setFont(toQFont(record.font));
     setBackground(this, record.backColor);
     if (record.icon)
@@ -121,9 +123,7 @@ QWidget *Form::createControl(const ControlRecord &record, QWidget *container)
         break;
     }
     case ControlClass::Frame: {
-        auto *frame = new QGroupBox(caption, container);
-        frame->setFocusPolicy(Qt::NoFocus);
-        widget = frame;
+        widget = new Frame(caption, container);
         break;
     }
     case ControlClass::OptionButton: {
@@ -181,6 +181,15 @@ void Form::applyTabOrder()
         QWidget::setTabOrder(stops[i - 1]->widget, stops[i]->widget);
     if (!stops.empty())
         stops.front()->widget->setFocus(Qt::TabFocusReason);
+}
+
+void Form::setVisible(bool visible)
+{
+    // The window manager drops the state when the window is withdrawn, so it
+    // goes on again before every mapping.
+    if (visible && !m_showInTaskbar && isWindow())
+        hideFromTaskbar(this);
+    QDialog::setVisible(visible);
 }
 
 WId Form::hWnd() const

@@ -31,6 +31,8 @@ public:
     // Raised once by the run time, after creation and before the window is shown.
     void raiseLoad();
 
+    void setVisible(bool visible) override;
+
 protected:
     template<typename Control>
     Control *control(const char *name) const
@@ -73,6 +75,7 @@ private:
 
     std::vector<Created> m_controls;
     std::function<void()> m_load;
+    bool m_showInTaskbar = true;
 };
 
 } // namespace forms

@@ -4,7 +4,9 @@
 
 namespace forms {
 
-// An option button; the options in one container form one group.
+// An option button; the options in one container form one group. As on
+// Windows, only the chosen option of a group is a tab stop (every option,
+// while none is chosen), and the arrow keys move the choice round the group.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -16,6 +18,13 @@ public:
     // no Click.
     void setValue(bool value) { setChecked(value); }
     bool value() const { return isChecked(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QList<OptionButton *> group() const;
+    void updateTabStops();
 };
 
 } // namespace forms
