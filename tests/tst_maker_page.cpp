@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -130,6 +132,8 @@ private slots:
     void onlyTheMouseOpensThePage();
     void desktopOpensOnlyAbsoluteAddresses_data();
     void desktopOpensOnlyAbsoluteAddresses();
+    void x11HandsTheAddressToXdgOpen_data();
+    void x11HandsTheAddressToXdgOpen();
 
 private:
     void verifyNextDrawAsUsual();
@@ -381,6 +385,56 @@ void MakerPageTest::desktopOpensOnlyAbsoluteAddresses()
     QCOMPARE(m_handler.opened.size(), size_t(result > 32 ? 1 : 0));
     if (result > 32)
         QCOMPARE(m_handler.opened.front(), QUrl(QString::fromUtf8(file)));
+}
+
+void MakerPageTest::x11HandsTheAddressToXdgOpen_data()
+{
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("a click on the notice label") << QString();
+    QTest::newRow("characters that a command shell would read")
+            << QStringLiteral("https://pirkel.example/a;b?q=$(id)&r='x'");
+}
+
+// Under X11 the address goes to xdg-open as one argument of its own, started
+// without a command shell. A stand-in xdg-open on the PATH records what it got.
+void MakerPageTest::x11HandsTheAddressToXdgOpen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server; CTest runs it under Xvfb");
+    QFETCH(QString, address);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    // Qt keeps the path of the handler it found first, so one stand-in serves the run.
+    static QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString received = bin.filePath(QStringLiteral("received"));
+    QFile::remove(received);
+    QFile xdgOpen(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(xdgOpen.open(QIODevice::WriteOnly));
+    xdgOpen.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.part\" && mv \"$0.part\" \"" + received.toUtf8()
+                  + "\"\n");
+    xdgOpen.close();
+    QVERIFY(xdgOpen.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    qunsetenv("DEFAULT_BROWSER");
+
+    QUrl expected(MakerPage);
+    if (address.isNull()) {
+        QTest::mouseClick(m_window->LblPirkel, Qt::LeftButton);
+    } else {
+        QVERIFY(Zel::ShellExecuteA(1, "open", address.toUtf8().constData(), "", "", 1) > 32);
+        expected = QUrl(address, QUrl::StrictMode);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 10000);
+    qputenv("PATH", path);
+    QFile got(received);
+    QVERIFY(got.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = got.readAll().split('\n');
+    QCOMPARE(lines.value(0), QByteArray("1"));
+    QCOMPARE(QUrl::fromEncoded(lines.value(1)), expected);
 }
 
 QTEST_MAIN(MakerPageTest)
