@@ -87,6 +87,12 @@ std::function<bool(QRgb)> near(QRgb colour, int tolerance)
     return [=](QRgb p) { return distance(p, colour) <= tolerance; };
 }
 
+QByteArray describe(const QRect &r)
+{
+    return QString("(%1, %2) to (%3, %4)")
+        .arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()).toUtf8();
+}
+
 // The box from pixel (left, top) to pixel (right, bottom), both included.
 QRect pixels(int left, int top, int right, int bottom)
 {
@@ -194,15 +200,6 @@ std::optional<WindowsPicture> readWindowsPicture(const QByteArray &bytes)
         }
     }
     return w;
-}
-
-void addBallRows()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("digit"); // -1 for the blank ball
-    for (int d = 0; d <= 9; ++d)
-        QTest::addRow("%d", d) << QString("ball_%1.png").arg(d) << d;
-    QTest::newRow("blank") << QString("ball_blank.png") << -1;
 }
 
 } // namespace
@@ -334,7 +331,11 @@ void TestPictures::ballShading()
 
 void TestPictures::ball_data()
 {
-    addBallRows();
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("digit"); // -1 for the blank ball
+    for (int d = 0; d <= 9; ++d)
+        QTest::addRow("%d", d) << QString("ball_%1.png").arg(d) << d;
+    QTest::newRow("blank") << QString("ball_blank.png") << -1;
 }
 
 void TestPictures::ball()
@@ -372,7 +373,9 @@ void TestPictures::ball()
         return;
 
     // pure white at the foot of the strokes, fading to pale green at their top
-    const auto stroke = [&](int x, int y) { return blank.pixel(x, y) != white && lit(ball.pixel(x, y)); };
+    const auto stroke = [&](int x, int y) {
+        return blank.pixel(x, y) != white && lit(ball.pixel(x, y));
+    };
     QRect strokes;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
@@ -395,7 +398,8 @@ void TestPictures::ball()
         for (int x = 1; x < 31; ++x) {
             if (blank.pixel(x, y) == white || stroke(x, y))
                 continue;
-            const bool touches = stroke(x - 1, y) || stroke(x + 1, y) || stroke(x, y - 1) || stroke(x, y + 1);
+            const bool touches = stroke(x - 1, y) || stroke(x + 1, y)
+                                 || stroke(x, y - 1) || stroke(x, y + 1);
             if (touches)
                 QVERIFY2(qGreen(ball.pixel(x, y)) < 60 && qRed(ball.pixel(x, y)) < 30,
                          qPrintable(QString("(%1, %2)").arg(x).arg(y)));
@@ -447,7 +451,7 @@ void TestPictures::banner()
     // the game's digit, large, nearly the full height, in its columns
     int count = 0;
     const QRect digit = boundingBox(banner, banner.rect(), near(digitColour, tolerance), &count);
-    QVERIFY2(digitArea.adjusted(-2, -3, 2, 3).contains(digit), qPrintable(QString("%1,%2 %3x%4").arg(digit.x()).arg(digit.y()).arg(digit.width()).arg(digit.height())));
+    QVERIFY2(digitArea.adjusted(-2, -3, 2, 3).contains(digit), describe(digit).constData());
     QVERIFY(digit.height() >= 160 && digit.width() >= digitArea.width() - 10);
     QVERIFY(count > 3000);
     boundingBox(banner, banner.rect(), near(otherGameColour, tolerance), &count);
@@ -468,10 +472,11 @@ void TestPictures::banner()
 
     // its shadow, light grey, about 10 to the right and 8 down (looked for
     // above the katakana, whose smoothed edges come near its grey)
-    const QRect shadow = boundingBox(banner, pixels(0, 0, 708, 162), near(qRgb(195, 190, 188), tolerance), &count);
+    const auto grey = near(qRgb(195, 190, 188), tolerance);
+    const QRect shadow = boundingBox(banner, pixels(0, 0, 708, 162), grey, &count);
     QVERIFY(count > 1000);
-    QVERIFY2(std::abs(shadow.left() - (word.left() + 10)) <= 3 && std::abs(shadow.bottom() - (word.bottom() + 8)) <= 3,
-             qPrintable(QString("shadow %1..%2 word %3..%4").arg(shadow.left()).arg(shadow.bottom()).arg(word.left()).arg(word.bottom())));
+    QVERIFY2(std::abs(shadow.left() - (word.left() + 10)) <= 3, describe(shadow).constData());
+    QVERIFY2(std::abs(shadow.bottom() - (word.bottom() + 8)) <= 3, describe(shadow).constData());
 
     // the orange streak from the lower left rising to the upper right, with a
     // flare on it near (480, 50)
@@ -483,15 +488,18 @@ void TestPictures::banner()
         QVERIFY2(!boundingBox(banner, pixels(x, y - 4, x, y + 4), orange).isNull(),
                  qPrintable(QString("x %1").arg(x)));
     }
-    const auto warm = [](QRgb p) { return qRed(p) >= 230 && qGreen(p) >= 130 && qBlue(p) <= 235 && qBlue(p) + 20 < qRed(p); };
+    const auto warm = [](QRgb p) {
+        return qRed(p) >= 230 && qGreen(p) >= 130 && qBlue(p) + 20 < qRed(p);
+    };
     int flare = 0, plainStreak = 0;
     boundingBox(banner, pixels(440, 10, 520, 90), warm, &flare);
     boundingBox(banner, pixels(210, 62, 290, 142), warm, &plainStreak);
     QVERIFY2(flare > 2 * plainStreak, qPrintable(QString("%1 %2").arg(flare).arg(plainStreak)));
 
     // the katakana line under the word, in a lighter blue
-    const QRect reading = boundingBox(banner, pixels(0, 162, 708, 197), near(qRgb(98, 110, 160), tolerance), &count);
-    QVERIFY(pixels(187, 161, 433, 194).contains(reading));
+    const auto lighterBlue = near(qRgb(98, 110, 160), tolerance);
+    const QRect reading = boundingBox(banner, pixels(0, 162, 708, 197), lighterBlue, &count);
+    QVERIFY2(pixels(187, 161, 433, 194).contains(reading), describe(reading).constData());
     QVERIFY(reading.width() >= 200 && count > 500);
 }
 
