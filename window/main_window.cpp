@@ -3,11 +3,18 @@
 #include "forms/arithmetic.h"
 #include "forms/color.h"
 #include "forms/random.h"
+#include "zel.h"
+
+#include <QByteArray>
+#include <QStringView>
 
 namespace {
 
 // The multiplier that turns a random value into a digit, in single precision.
 constexpr float Multiplier = 10.0f;
+
+// The maker's home page, opened from the notice label.
+constexpr QStringView MakerPageAddress = u"https://pirkel.example/";
 
 } // namespace
 
@@ -38,16 +45,21 @@ std::array<int16_t, 4> Main::drawnDigits() const
             DrawnDigits.position3.toInt16(), DrawnDigits.position4};
 }
 
+void Main::hideBallItem(int16_t index)
+{
+    Img1.Item(index)->setVisible(false);
+    Img2.Item(index)->setVisible(false);
+    Img3.Item(index)->setVisible(false);
+    Img4.Item(index)->setVisible(false);
+}
+
 void Main::DrawDigits()
 {
     forms::reseedRandom();
 
     PictureIndex = 0;
     while (PictureIndex <= 9) {
-        Img1.Item(PictureIndex)->setVisible(false);
-        Img2.Item(PictureIndex)->setVisible(false);
-        Img3.Item(PictureIndex)->setVisible(false);
-        Img4.Item(PictureIndex)->setVisible(false);
+        hideBallItem(PictureIndex);
         forms::increment(PictureIndex);
     }
 
@@ -60,10 +72,7 @@ void Main::DrawDigits()
 
     switch (GameMode) {
     case 1:
-        Img1.Item(10)->setVisible(false);
-        Img2.Item(10)->setVisible(false);
-        Img3.Item(10)->setVisible(false);
-        Img4.Item(10)->setVisible(false);
+        hideBallItem(10);
         Img1.Item(DrawnDigits.position1.toInt16())->setVisible(true);
         Img2.Item(DrawnDigits.position2.toInt16())->setVisible(true);
         Img3.Item(DrawnDigits.position3.toInt16())->setVisible(true);
@@ -71,10 +80,7 @@ void Main::DrawDigits()
         break;
     case 0:
         // The fourth digit is drawn all the same, and not shown.
-        Img1.Item(10)->setVisible(false);
-        Img2.Item(10)->setVisible(false);
-        Img3.Item(10)->setVisible(false);
-        Img4.Item(10)->setVisible(false);
+        hideBallItem(10);
         Img1.Item(DrawnDigits.position1.toInt16())->setVisible(true);
         Img2.Item(DrawnDigits.position2.toInt16())->setVisible(true);
         Img3.Item(DrawnDigits.position3.toInt16())->setVisible(true);
@@ -96,10 +102,7 @@ void Main::PrepareWindow()
     // Item 10 too: the stored layout shows every picture, the blank balls included.
     PictureIndex = 0;
     while (PictureIndex <= 10) {
-        Img1.Item(PictureIndex)->setVisible(false);
-        Img2.Item(PictureIndex)->setVisible(false);
-        Img3.Item(PictureIndex)->setVisible(false);
-        Img4.Item(PictureIndex)->setVisible(false);
+        hideBallItem(PictureIndex);
         forms::increment(PictureIndex);
     }
 
@@ -125,10 +128,7 @@ void Main::SelectGame(const int16_t &Index)
 
     PictureIndex = 0;
     while (PictureIndex <= 9) {
-        Img1.Item(PictureIndex)->setVisible(false);
-        Img2.Item(PictureIndex)->setVisible(false);
-        Img3.Item(PictureIndex)->setVisible(false);
-        Img4.Item(PictureIndex)->setVisible(false);
+        hideBallItem(PictureIndex);
         forms::increment(PictureIndex);
     }
 
@@ -156,4 +156,16 @@ void Main::SelectGame(const int16_t &Index)
 
 void Main::OpenMakerPage()
 {
+    const Zel::WindowHandle window = hWnd();
+
+    // The shell takes narrow copies in the system's code page; they are freed
+    // when the handler returns. The empty ones are valid pointers to a NUL.
+    const QByteArray operation = QStringView(u"open").toLocal8Bit();
+    const QByteArray file = MakerPageAddress.toLocal8Bit();
+    const QByteArray parameters = QStringView().toLocal8Bit();
+    const QByteArray directory = QStringView().toLocal8Bit();
+
+    // Whether the page opened is not looked at.
+    Zel::ShellExecuteA(window, operation.constData(), file.constData(), parameters.constData(),
+                       directory.constData(), 1);
 }

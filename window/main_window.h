@@ -47,6 +47,9 @@ public:
     const forms::ControlArray<forms::Image> Img5;
 
 private:
+    // Hides the item with this index at ball positions 1 to 4, in that order.
+    void hideBallItem(int16_t index);
+
     // Positions 1 to 3 hold their digits as single-precision values in
     // variants, position 4 as a 16-bit integer; all read as item indexes.
     struct Digits
