@@ -13,6 +13,8 @@ int run(int &argc, char **argv, const ProjectDescription &project)
     QApplication::setApplicationName(QString::fromUtf8(project.applicationName));
     QApplication::setOrganizationName(QString::fromUtf8(project.organizationName));
     QApplication::setApplicationVersion(QString::fromUtf8(project.version));
+    if (project.desktopFileName)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(project.desktopFileName));
     installFontSubstitutes();
 
     std::unique_ptr<Form> window = project.createStartupForm();

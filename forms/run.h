@@ -14,6 +14,7 @@ struct ProjectDescription
     const char *applicationName = nullptr;
     const char *organizationName = nullptr;
     const char *version = nullptr;
+    const char *desktopFileName = nullptr; // lets a desktop match the window to its entry
     std::function<std::unique_ptr<Form>()> createStartupForm;
 };
 

@@ -7,5 +7,6 @@ int main(int argc, char *argv[])
                       {.applicationName = "Zelvor",
                        .organizationName = "Pirkel",
                        .version = "1.0.0",
+                       .desktopFileName = "example.pirkel.zelvor",
                        .createStartupForm = [] { return std::make_unique<Main>(); }});
 }
