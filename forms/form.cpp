@@ -4,6 +4,7 @@
 #include "cursor_file.h"
 #include "error_handling.h"
 #include "frame.h"
+#include "icon_file.h"
 #include "image.h"
 #include "label.h"
 #include "option_button.h"
@@ -11,7 +12,6 @@
 
 #include <QFontMetrics>
 #include <QHash>
-#include <QIcon>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -88,7 +88,7 @@ void Form::applyFormRecord(const FormRecord &record)
     setFont(toQFont(record.font));
     setBackground(this, record.backColor);
     if (record.icon)
-        setWindowIcon(QIcon(QString::fromUtf8(record.icon)));
+        setWindowIcon(loadIcon(QString::fromUtf8(record.icon)));
 
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -36,6 +36,14 @@ void OptionButton::updateTabStops()
         option->setFocusPolicy(!anyChosen || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    // Qt makes the option that takes the focus the group's tab stop; here it
+    // stays with the chosen one.
+    QRadioButton::focusInEvent(event);
+    updateTabStops();
+}
+
 void OptionButton::keyPressEvent(QKeyEvent *event)
 {
     bool forward = true;

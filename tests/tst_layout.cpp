@@ -128,6 +128,10 @@ void TestLayout::windowPlaceAndFrame()
 
     const QIcon icon = m_window->windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    // outside the ball the icon lets the desktop through
+    const QImage picture = icon.pixmap(32, 32).toImage();
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(16, 16)), 255);
 }
 
 void TestLayout::boxesMakeTheStoredRows()

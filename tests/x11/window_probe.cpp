@@ -1,0 +1,198 @@
+// A small X client that looks at a top-level window the way a window manager
+// would, and drives it from outside:
+//   window_probe find <title> <timeout ms>        prints the id of the mapped window
+//   window_probe check <id> <x> <y> <width> <height>
+//   window_probe click <id> <x> <y>               a left click at a point of the window
+//   window_probe close <id>                       WM_DELETE_WINDOW, as the close box sends it
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned long> property(Display *display, Window window, const char *name, Atom type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False, type,
+                           &actualType, &format, &count, &remaining, &data)
+                == Success
+        && data) {
+        if (format == 32) {
+            const auto *longs = reinterpret_cast<const unsigned long *>(data);
+            values.assign(longs, longs + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+bool contains(const std::vector<unsigned long> &values, unsigned long value)
+{
+    for (unsigned long v : values)
+        if (v == value)
+            return true;
+    return false;
+}
+
+std::string titleOf(Display *display, Window window)
+{
+    char *name = nullptr;
+    std::string title;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+Window findWindow(Display *display, const std::string &title)
+{
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+            && titleOf(display, children[i]) == title)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+int failures = 0;
+
+void expect(bool ok, const char *what)
+{
+    std::printf("%s: %s\n", ok ? "ok  " : "FAIL", what);
+    if (!ok)
+        ++failures;
+}
+
+int check(Display *display, Window window, int x, int y, int width, int height)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+    std::printf("window 0x%lx: %dx%d at %d,%d\n", window, attributes.width, attributes.height, left, top);
+    expect(attributes.width == width && attributes.height == height, "client area size");
+    expect(left == x && top == y, "client area place");
+
+    XSizeHints hints{};
+    long supplied = 0;
+    const bool haveHints = XGetWMNormalHints(display, window, &hints, &supplied);
+    expect(haveHints && (hints.flags & PMinSize) && (hints.flags & PMaxSize) && hints.min_width == width
+                   && hints.max_width == width && hints.min_height == height && hints.max_height == height,
+           "size hints: minimum = maximum = client size");
+
+    const Atom skipTaskbar = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
+    expect(contains(property(display, window, "_NET_WM_STATE", XA_ATOM), skipTaskbar),
+           "_NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR");
+
+    // _NET_WM_ICON: width, height, then width * height pixels, per image
+    const std::vector<unsigned long> icon = property(display, window, "_NET_WM_ICON", XA_CARDINAL);
+    // (each pixel is ARGB, so the first one's top byte is the corner's alpha)
+    bool has32 = false;
+    bool cornerClear = false;
+    for (size_t at = 0; at + 2 <= icon.size() && icon[at] && icon[at + 1];
+         at += 2 + icon[at] * icon[at + 1])
+        if (icon[at] == 32 && icon[at + 1] == 32 && at + 2 + 32 * 32 <= icon.size()) {
+            has32 = true;
+            cornerClear = (icon[at + 2] >> 24) == 0;
+        }
+    expect(has32, "_NET_WM_ICON holds a 32 x 32 image");
+    expect(cornerClear, "the icon is transparent at its corner");
+
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    expect(contains(property(display, window, "WM_PROTOCOLS", XA_ATOM), deleteWindow),
+           "WM_PROTOCOLS offers WM_DELETE_WINDOW");
+    return failures == 0 ? 0 : 1;
+}
+
+int click(Display *display, Window window, int x, int y)
+{
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &left, &top, &child);
+    XTestFakeMotionEvent(display, -1, left, top, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    return 0;
+}
+
+int closeWindow(Display *display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: window_probe find <title> <ms> | check <id> <x> <y> <w> <h> | "
+                         "click <id> <x> <y> | close <id>\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return usage();
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "window_probe: cannot open the display\n");
+        return 2;
+    }
+    const std::string command = argv[1];
+    if (command == "find" && argc == 4) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[3]));
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (Window window = findWindow(display, argv[2])) {
+                std::printf("0x%lx\n", window);
+                return 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::fprintf(stderr, "window_probe: no mapped window titled \"%s\"\n", argv[2]);
+        return 1;
+    }
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    if (command == "check" && argc == 7)
+        return check(display, window, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                     std::atoi(argv[6]));
+    if (command == "click" && argc == 5)
+        return click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "close" && argc == 3)
+        return closeWindow(display, window);
+    return usage();
+}
