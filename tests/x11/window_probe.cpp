@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,7 +169,8 @@ int main(int argc, char **argv)
 {
     if (argc < 3)
         return usage();
-    Display *display = XOpenDisplay(nullptr);
+    const std::unique_ptr<Display, int (*)(Display *)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+    Display *display = connection.get();
     if (!display) {
         std::fprintf(stderr, "window_probe: cannot open the display\n");
         return 2;
