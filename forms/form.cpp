@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <memory>
 
 namespace forms {
 namespace {
@@ -41,13 +42,12 @@ void setForeground(QWidget *widget, Color color)
 class PictureCache
 {
 public:
-    QPixmap load(const char *path)
+    QPixmap load(const QString &path)
     {
-        const QString key = QString::fromUtf8(path);
-        auto found = m_pictures.constFind(key);
+        auto found = m_pictures.constFind(path);
         if (found != m_pictures.constEnd())
             return *found;
-        return *m_pictures.insert(key, QPixmap(key));
+        return *m_pictures.insert(path, QPixmap(path));
     }
 
 private:
@@ -60,7 +60,9 @@ Form::Form(const FormLayout &layout, QWidget *parent) : QDialog(parent)
 {
     applyFormRecord(layout.form);
 
-    PictureCache pictures;
+    // Each picture is read when an image first needs it: start-up reads only
+    // those that the first paint shows.
+    auto pictures = std::make_shared<PictureCache>();
     m_controls.reserve(layout.controls.size());
     for (const ControlRecord &record : layout.controls) {
         QWidget *container = this;
@@ -74,7 +76,7 @@ Form::Form(const FormLayout &layout, QWidget *parent) : QDialog(parent)
         QWidget *widget = createControl(record, container);
         if (record.picture) {
             if (auto *image = qobject_cast<Image *>(widget))
-                image->setPicture(pictures.load(record.picture));
+                image->setPicture([pictures, path = QString::fromUtf8(record.picture)] { return pictures->load(path); });
         }
         m_controls.push_back({&record, widget});
     }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace forms {
 
 Image::Image(QWidget *parent) : QWidget(parent)
@@ -11,8 +13,23 @@ Image::Image(QWidget *parent) : QWidget(parent)
 
 void Image::setPicture(const QPixmap &picture)
 {
+    m_source = nullptr;
     m_picture = picture;
     update();
+}
+
+void Image::setPicture(std::function<QPixmap()> source)
+{
+    m_source = std::move(source);
+    m_picture = QPixmap();
+    update();
+}
+
+const QPixmap &Image::picture() const
+{
+    if (m_source)
+        m_picture = std::exchange(m_source, nullptr)();
+    return m_picture;
 }
 
 void Image::setStretch(bool stretch)
@@ -23,14 +40,15 @@ void Image::setStretch(bool stretch)
 
 void Image::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    const QPixmap &shown = picture();
+    if (shown.isNull())
         return;
     QPainter painter(this);
     if (m_stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(rect(), shown);
     } else {
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(0, 0, shown);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace forms {
 
 // A picture that is shown or hidden: drawn at its own size from the box's
@@ -15,7 +17,10 @@ public:
     explicit Image(QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return m_picture; }
+    // A picture read only when it is first painted or asked for, so that a
+    // picture that stays hidden is never read.
+    void setPicture(std::function<QPixmap()> source);
+    const QPixmap &picture() const;
 
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
@@ -24,7 +29,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable std::function<QPixmap()> m_source;
     bool m_stretch = false;
 };
 
