@@ -11,6 +11,8 @@ fi
 packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxtst-dev
+  # build the benchmarks: the start-up watcher sees the first paint through XDamage
+  libxdamage-dev libbenchmark-dev
   # run: the desktop's address handler and the Japanese faces that stand in for the stored ones
   xdg-utils fonts-dejavu-core fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-konatu
   # test: a real X server and its tools, the Windows cross tools, the desktop-file checkers
