@@ -36,6 +36,11 @@ void OptionButton::updateTabStops()
         option->setFocusPolicy(!anyChosen || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
 void OptionButton::focusInEvent(QFocusEvent *event)
 {
     // Qt makes the option that takes the focus the group's tab stop; here it

@@ -20,6 +20,8 @@ public:
     bool value() const { return isChecked(); }
 
 protected:
+    // The whole box takes the click, not just the circle and the caption.
+    bool hitButton(const QPoint &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 

@@ -39,6 +39,7 @@ private slots:
     void choiceSetsTheGame_data();
     void choiceSetsTheGame();
     void choosingTheChosenOptionAgainClearsTheDraw();
+    void anOptionTakesAClickAnywhereInItsBox();
     void zelvor3AfterZelvor4LeavesPositionFourEmpty();
     void clicksElsewhereRunNothing();
     void runtimeErrorEndsTheHandlerAndTheWindowGoesOn();
@@ -255,6 +256,17 @@ void TestHandlers::choosingTheChosenOptionAgainClearsTheDraw()
     QCOMPARE(shownPictures(*m_window).balls, (Balls{Blank, Blank, Blank, Nothing}));
     QCOMPARE(m_window->gameMode(), int16_t(0));
     QCOMPARE(m_window->drawnDigits(), (Digits{1, 2, 3, 4}));
+}
+
+void TestHandlers::anOptionTakesAClickAnywhereInItsBox()
+{
+    m_window->raiseLoad();
+    showWindow();
+    forms::OptionButton *zelvor4 = m_window->Opt3.Item(1);
+    // the right end of the box, past the end of the caption
+    QTest::mouseClick(zelvor4, Qt::LeftButton, {}, QPoint(zelvor4->width() - 2, zelvor4->height() / 2));
+    QCOMPARE(m_window->gameMode(), int16_t(1));
+    QVERIFY(zelvor4->value());
 }
 
 void TestHandlers::zelvor3AfterZelvor4LeavesPositionFourEmpty()
