@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the real program against a fresh Xvfb (no window manager) and checks
-# what it tells the X server about its window, then closes it the way a
-# window manager's close box does and waits for the program to end.
+# Runs the real program on the X server in DISPLAY (a bare Xvfb with no window
+# manager, as with_xvfb.sh starts it) and checks what it tells the server
+# about its window, then closes it the way a window manager's close box does
+# and waits for the program to end.
 # Usage: smoke.sh <zelvor> <window_probe> [screenshot folder]
 # With a folder, it also takes screenshots: at Load, after a press in
 # Zelvor3, and after a press in Zelvor4.
@@ -11,27 +12,14 @@ program=$1
 probe=$2
 shots=${3:-}
 
-work=$(mktemp -d)
-server=""
 app=""
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
+  if [ -n "$app" ]; then
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+  fi
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb gave no display" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
 
 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
