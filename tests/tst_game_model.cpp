@@ -1,4 +1,4 @@
-#include "shown_pictures.h"
+#include "window_invariants.h"
 
 #include "forms/error_handling.h"
 #include "forms/runtime_error.h"
@@ -8,8 +8,8 @@
 #include <QTest>
 
 // Thousands of random clicks on the window, checked after each against a small
-// model of the game: which game is chosen, what was drawn last, and whether
-// the balls show that draw or the blank balls of the game.
+// model of the game: which game was chosen last, and whether the balls show
+// the last draw or the blank balls of the game.
 class TestGameModel : public QObject
 {
     Q_OBJECT
@@ -23,7 +23,6 @@ namespace {
 struct Model
 {
     int16_t game = 0;
-    std::array<int16_t, 4> digits{0, 0, 0, 0};
     bool showingDraw = false;
 };
 
@@ -54,7 +53,6 @@ void TestGameModel::randomEventsKeepTheWindowConsistent()
         switch (event) {
         case Event::Press:
             QTest::mouseClick(window.CmdZelvor, Qt::LeftButton);
-            model.digits = window.drawnDigits();
             model.showingDraw = true;
             break;
         case Event::Option0:
@@ -70,21 +68,10 @@ void TestGameModel::randomEventsKeepTheWindowConsistent()
             break;
         }
 
-        const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
-        const ShownPictures shown = shownPictures(window);
-        QVERIFY2(shown.banner == QList<int>{model.game}, qPrintable(where));
-        QVERIFY2(window.gameMode() == model.game, qPrintable(where));
-        QVERIFY2(window.Opt3.Item(model.game)->value(), qPrintable(where));
-        QVERIFY2(window.CmdZelvor->backColor() == (model.game == 0 ? forms::RGB(255, 0, 0) : forms::RGB(19, 229, 19)),
-                 qPrintable(where));
-        const int usedPositions = model.game == 0 ? 3 : 4;
-        for (int position = 0; position < 4; ++position) {
-            const QList<int> expected = position >= usedPositions ? QList<int>{}
-                    : model.showingDraw ? QList<int>{model.digits[static_cast<size_t>(position)]}
-                                        : QList<int>{10};
-            QVERIFY2(shown.balls[static_cast<size_t>(position)] == expected,
-                     qPrintable(QStringLiteral("%1, position %2").arg(where).arg(position + 1)));
-        }
+        const QString where = QStringLiteral("seed %1, step %2: ").arg(seed).arg(step);
+        QVERIFY2(window.gameMode() == model.game, qPrintable(where + QStringLiteral("not the game last chosen")));
+        const QString fault = windowFault(window, model.showingDraw);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
     }
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));

@@ -1,6 +1,6 @@
 #include "x_input.h"
 
-#include "../shown_pictures.h"
+#include "../window_invariants.h"
 
 #include "forms/error_handling.h"
 #include "forms/runtime_error.h"
@@ -114,35 +114,6 @@ QPoint frameOnly(const Main &window, QRandomGenerator &random)
     }
 }
 
-QString checkState(const Main &window, bool showingDraw)
-{
-    if (!window.isVisible())
-        return QStringLiteral("the window is gone");
-    const int16_t game = window.gameMode();
-    if (game != 0 && game != 1)
-        return QStringLiteral("game %1").arg(game);
-    const ShownPictures shown = shownPictures(window);
-    if (shown.banner != QList<int>{game})
-        return QStringLiteral("banner shows %1 in game %2").arg(shown.banner.size()).arg(game);
-    if (!window.Opt3.Item(game)->value() || window.Opt3.Item(1 - game)->value())
-        return QStringLiteral("the checked option is not game %1").arg(game);
-    const forms::Color colour = game == 0 ? forms::RGB(255, 0, 0) : forms::RGB(19, 229, 19);
-    if (window.CmdZelvor->backColor() != colour)
-        return QStringLiteral("button colour does not match game %1").arg(game);
-    const std::array<int16_t, 4> digits = window.drawnDigits();
-    const int usedPositions = game == 0 ? 3 : 4;
-    for (int position = 0; position < 4; ++position) {
-        const QList<int> expected = position >= usedPositions ? QList<int>{}
-                : showingDraw ? QList<int>{digits[static_cast<size_t>(position)]}
-                              : QList<int>{10};
-        if (shown.balls[static_cast<size_t>(position)] != expected)
-            return QStringLiteral("position %1 shows %2 pictures, not the expected ones")
-                    .arg(position + 1)
-                    .arg(shown.balls[static_cast<size_t>(position)].size());
-    }
-    return {};
-}
-
 } // namespace
 
 void TestX11Events::initTestCase()
@@ -242,7 +213,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
         if (made.draws == 0)
             QVERIFY2(window.drawnDigits() == digitsBefore,
                      qPrintable(where + QStringLiteral(": the digits changed without a draw")));
-        const QString fault = checkState(window, showingDraw);
+        const QString fault = windowFault(window, showingDraw);
         QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
 
         // The mouse is exact: a click runs what lies under it and nothing else.
@@ -280,7 +251,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
     m_input->click(somewhereIn(window.CmdZelvor, *QRandomGenerator::global()));
     QVERIFY2(m_input->settle(), "the window stopped answering");
     QCOMPARE(tally.draws, drawsBefore + 1);
-    QCOMPARE(checkState(window, true), QString());
+    QCOMPARE(windowFault(window, true), QString());
 
     qInfo("seed %u; handlers run by the keys: Return %d, keypad Enter %d, Space %d draws; "
           "arrows %d choices",
