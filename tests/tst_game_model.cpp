@@ -1,7 +1,6 @@
 #include "window_invariants.h"
 
-#include "forms/error_handling.h"
-#include "forms/runtime_error.h"
+#include "recorded_errors.h"
 
 #include <QDesktopServices>
 #include <QRandomGenerator>
@@ -32,9 +31,7 @@ enum class Event { Press, Option0, Option1, Notice };
 
 void TestGameModel::randomEventsKeepTheWindowConsistent()
 {
-    int errors = 0;
-    const forms::ErrorHandler previous =
-            forms::setErrorHandler([&errors](const forms::RuntimeError &, QWidget *) { ++errors; });
+    const RecordedErrors errors;
     QObject sink;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "deleteLater");
 
@@ -75,8 +72,7 @@ void TestGameModel::randomEventsKeepTheWindowConsistent()
     }
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    forms::setErrorHandler(previous);
-    QCOMPARE(errors, 0);
+    QVERIFY(errors.list().empty());
 }
 
 QTEST_MAIN(TestGameModel)

@@ -1,8 +1,7 @@
 #include "scripted_random.h"
 #include "shown_pictures.h"
 
-#include "forms/error_handling.h"
-#include "forms/runtime_error.h"
+#include "recorded_errors.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -51,15 +50,12 @@ private:
 
     std::unique_ptr<ScriptedRandom> m_random;
     std::unique_ptr<Main> m_window;
-    std::vector<forms::RuntimeError> m_errors;
-    forms::ErrorHandler m_previousHandler;
+    std::unique_ptr<RecordedErrors> m_errors;
 };
 
 void TestHandlers::init()
 {
-    m_errors.clear();
-    m_previousHandler = forms::setErrorHandler(
-            [this](const forms::RuntimeError &error, QWidget *) { m_errors.push_back(error); });
+    m_errors = std::make_unique<RecordedErrors>();
     m_random = std::make_unique<ScriptedRandom>();
     m_window = std::make_unique<Main>();
 }
@@ -68,8 +64,9 @@ void TestHandlers::cleanup()
 {
     m_window.reset();
     m_random.reset();
-    forms::setErrorHandler(m_previousHandler);
-    QVERIFY2(m_errors.empty(), "a handler raised a run-time error");
+    const bool noErrors = m_errors->list().empty();
+    m_errors.reset();
+    QVERIFY2(noErrors, "a handler raised a run-time error");
 }
 
 void TestHandlers::showWindow()
@@ -317,9 +314,9 @@ void TestHandlers::runtimeErrorEndsTheHandlerAndTheWindowGoesOn()
     m_random->script({0.1f, 1.5f, 0.3f, 0.4f});
     press();
 
-    QCOMPARE(m_errors.size(), size_t(1));
-    QCOMPARE(m_errors.front().number(), forms::ErrorNumber::ControlArrayElementMissing);
-    m_errors.clear();
+    QCOMPARE(m_errors->list().size(), size_t(1));
+    QCOMPARE(m_errors->list().front().number(), forms::ErrorNumber::ControlArrayElementMissing);
+    m_errors->clear();
     // the handler stopped at position 2: position 1 shows its digit, the
     // blank balls are gone, and position 3 was never reached
     QCOMPARE(shownPictures(*m_window).balls, (Balls{{{1}, {}, {}, {}}}));

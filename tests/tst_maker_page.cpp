@@ -1,5 +1,5 @@
-#include "forms/error_handling.h"
-#include "forms/runtime_error.h"
+#include "recorded_errors.h"
+
 #include "window/main_window.h"
 #include "window/zel.h"
 
@@ -140,17 +140,14 @@ private:
 
     std::unique_ptr<Main> m_window;
     WebAddressHandler m_handler;
-    std::vector<forms::ErrorNumber> m_errors;
-    forms::ErrorHandler m_previousErrorHandler;
+    std::unique_ptr<RecordedErrors> m_errors;
 };
 
 void MakerPageTest::init()
 {
     m_handler.opened.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_handler, "open");
-    m_errors.clear();
-    m_previousErrorHandler = forms::setErrorHandler(
-            [this](const forms::RuntimeError &error, QWidget *) { m_errors.push_back(error.number()); });
+    m_errors = std::make_unique<RecordedErrors>();
     shellCalls.clear();
     shellResult = 42;
 
@@ -164,7 +161,7 @@ void MakerPageTest::cleanup()
 {
     m_window.reset();
     Zel::replaceShellExecuteA(nullptr);
-    forms::setErrorHandler(m_previousErrorHandler);
+    m_errors.reset();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
@@ -215,7 +212,7 @@ void MakerPageTest::clicksOpenThePageAndChangeNothing()
     QCOMPARE(m_handler.opened.size(), size_t(clicks));
     for (const QUrl &address : m_handler.opened)
         QCOMPARE(address.toString(QUrl::FullyEncoded), MakerPage);
-    QVERIFY(m_errors.empty());
+    QVERIFY(m_errors->list().empty());
 
     const WindowState after = stateOf(window);
     QCOMPARE(after.gameMode, game);
@@ -292,9 +289,9 @@ void MakerPageTest::aFailedOpenShowsNothing()
 
     // A failed binding is a run-time error for the run time's default
     // handling; a failed open is nothing the program reports.
-    QCOMPARE(m_errors.size(), size_t(error ? 2 : 0));
-    for (forms::ErrorNumber number : m_errors)
-        QCOMPARE(number, *error);
+    QCOMPARE(m_errors->list().size(), size_t(error ? 2 : 0));
+    for (const forms::RuntimeError &raised : m_errors->list())
+        QCOMPARE(raised.number(), *error);
     QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
     QVERIFY(m_handler.opened.empty());
 

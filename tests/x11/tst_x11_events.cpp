@@ -2,8 +2,7 @@
 
 #include "../window_invariants.h"
 
-#include "forms/error_handling.h"
-#include "forms/runtime_error.h"
+#include "../recorded_errors.h"
 
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -130,15 +129,10 @@ void TestX11Events::cleanupTestCase()
 
 void TestX11Events::randomInputKeepsTheWindowConsistent()
 {
-    int errors = 0;
-    const forms::ErrorHandler previous =
-            forms::setErrorHandler([&errors](const forms::RuntimeError &, QWidget *) { ++errors; });
+    const RecordedErrors errors;
     PageSink pages;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &pages, "open");
-    const auto restore = qScopeGuard([&previous] {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        forms::setErrorHandler(previous);
-    });
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
 
     Main window;
     window.raiseLoad();
@@ -260,7 +254,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
           byKey[size_t(Event::Left)].choices + byKey[size_t(Event::Right)].choices
                   + byKey[size_t(Event::Up)].choices + byKey[size_t(Event::Down)].choices);
 
-    QCOMPARE(errors, 0);
+    QVERIFY(errors.list().empty());
 }
 
 QTEST_MAIN(TestX11Events)
