@@ -13,7 +13,7 @@ constexpr int checkedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 [[noreturn]] void raiseOverflow()
 {
-    throw RuntimeError(ErrorNumber::Overflow, QStringLiteral("Overflow"));
+    throw RuntimeError(ErrorNumber::Overflow, "Overflow");
 }
 
 } // namespace
@@ -32,12 +32,12 @@ double multiply(double left, double right)
     volatile double product = left * right;
     const int raised = std::fetestexcept(checkedFlags);
     if (raised & FE_DIVBYZERO)
-        throw RuntimeError(ErrorNumber::DivisionByZero, QStringLiteral("Division by zero"));
+        throw RuntimeError(ErrorNumber::DivisionByZero, "Division by zero");
     if (raised & FE_OVERFLOW)
         raiseOverflow();
     if (raised & FE_INVALID)
         throw RuntimeError(ErrorNumber::InvalidProcedureCall,
-                           QStringLiteral("Invalid floating-point operation"));
+                           "Invalid floating-point operation");
     return product;
 }
 

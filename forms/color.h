@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 #include <cstdint>
 
 namespace forms {
@@ -27,7 +25,13 @@ constexpr bool isSystemColor(Color color)
     return (color & 0x80000000u) != 0;
 }
 
-// What the colour is on this platform now: a system colour is looked up afresh.
-QColor toQColor(Color color);
+constexpr uint8_t systemColorIndex(Color color)
+{
+    return static_cast<uint8_t>(color & 0xFF);
+}
+
+constexpr int redOf(Color color) { return static_cast<int>(color & 0xFF); }
+constexpr int greenOf(Color color) { return static_cast<int>((color >> 8) & 0xFF); }
+constexpr int blueOf(Color color) { return static_cast<int>((color >> 16) & 0xFF); }
 
 } // namespace forms

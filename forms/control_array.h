@@ -2,21 +2,20 @@
 
 #include "runtime_error.h"
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace forms {
 
 // Controls of one class and role that share a name and are told apart by a
-// zero-based index. The array does not own its items; their container does.
+// zero-based index. The array does not own its items; their window does.
 template<typename Control>
 class ControlArray
 {
 public:
     ControlArray() = default;
-    explicit ControlArray(QString name) : m_name(std::move(name)) {}
+    explicit ControlArray(std::string name) : m_name(std::move(name)) {}
 
     void add(int16_t index, Control *item)
     {
@@ -41,17 +40,16 @@ public:
         Control *item = find(index);
         if (!item)
             throw RuntimeError(ErrorNumber::ControlArrayElementMissing,
-                               QStringLiteral("Control array element '%1' doesn't exist in '%2'")
-                                       .arg(index)
-                                       .arg(m_name));
+                               "Control array element '" + std::to_string(index) + "' doesn't exist in '"
+                                       + m_name + "'");
         return item;
     }
 
     int16_t upperBound() const { return static_cast<int16_t>(m_items.size()) - 1; }
-    const QString &name() const { return m_name; }
+    const std::string &name() const { return m_name; }
 
 private:
-    QString m_name;
+    std::string m_name;
     std::vector<Control *> m_items;
 };
 

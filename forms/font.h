@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QFont>
-
+#include <cmath>
 #include <cstdint>
 
 namespace forms {
@@ -22,11 +21,9 @@ struct FontRecord
 
 // The layout's sizes are fixed at 96 dots per inch, like its twips, so a
 // font's size is set in pixels: 9 pt is 12 px.
-int pointsToPixels(double points);
-
-QFont toQFont(const FontRecord &record);
-
-// Maps each stored face that is missing here to a face that stands in for it.
-void installFontSubstitutes();
+inline int pointsToPixels(double points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 } // namespace forms

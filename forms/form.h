@@ -1,81 +1,79 @@
 #pragma once
 
 #include "control_array.h"
+#include "controls.h"
 #include "layout.h"
 
-#include <QDialog>
-
+#include <cstdint>
 #include <functional>
-#include <vector>
-
-class QAbstractButton;
+#include <memory>
+#include <string>
 
 namespace forms {
 
-class Label;
-class OptionButton;
+class NativeWindow;
 
-// A window built from its stored layout: it creates every control in the
-// stored order and hands them out by name, and it runs the handlers bound to
-// its events through the run time's error handling.
-class Form : public QDialog
+// A window built from its stored layout: the back end creates every control
+// in the stored order, and the window hands them out by name and runs the
+// handlers bound to its events through the run time's error handling.
+class Form
 {
-    Q_OBJECT
-
 public:
-    explicit Form(const FormLayout &layout, QWidget *parent = nullptr);
+    explicit Form(const FormLayout &layout);
+    virtual ~Form();
 
-    // The window's system handle.
-    WId hWnd() const;
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    // hWnd: the window's system handle.
+    std::uintptr_t hWnd() const;
 
     // Raised once by the run time, after creation and before the window is shown.
     void raiseLoad();
 
-    void setVisible(bool visible) override;
+    // The back end's window behind this one, for the run time and the back
+    // end's own tests.
+    NativeWindow &native() const { return *m_native; }
 
 protected:
-    template<typename Control>
-    Control *control(const char *name) const
+    // The control stored under this name; a name that the layout lacks, or
+    // that names another class, stops the window's construction.
+    template<typename Kind>
+    Kind *control(const char *name) const
     {
-        for (const Created &created : m_controls) {
-            if (created.record->index == NotInArray && qstrcmp(created.record->name, name) == 0)
-                return qobject_cast<Control *>(created.widget);
-        }
-        return nullptr;
+        return static_cast<Kind *>(&find(name, Kind::Class));
     }
 
-    template<typename Control>
-    ControlArray<Control> controlArray(const char *name) const
+    template<typename Kind>
+    ControlArray<Kind> controlArray(const char *name) const
     {
-        ControlArray<Control> array{QString::fromUtf8(name)};
-        for (const Created &created : m_controls) {
-            if (created.record->index != NotInArray && qstrcmp(created.record->name, name) == 0)
-                array.add(created.record->index, qobject_cast<Control *>(created.widget));
-        }
+        ControlArray<Kind> array{name};
+        forEachItem(name, Kind::Class,
+                    [&array](int16_t index, Control &item) { array.add(index, static_cast<Kind *>(&item)); });
         return array;
     }
 
     void onLoad(std::function<void()> handler);
-    void onClick(QAbstractButton *button, std::function<void()> handler);
+    void onClick(CommandButton *button, std::function<void()> handler);
     void onClick(Label *label, std::function<void()> handler);
-    void onClick(const ControlArray<OptionButton> &options, std::function<void(const int16_t &index)> handler);
-
-    void keyPressEvent(QKeyEvent *event) override;
+    void onClick(const ControlArray<OptionButton> &options, std::function<void(const int16_t &Index)> handler);
 
 private:
-    struct Created
-    {
-        const ControlRecord *record;
-        QWidget *widget;
-    };
+    Control &find(const char *name, ControlClass kind) const;
+    void forEachItem(const char *name, ControlClass kind,
+                     const std::function<void(int16_t, Control &)> &visit) const;
+    void dispatchHere(const std::function<void()> &handler);
 
-    void applyFormRecord(const FormRecord &record);
-    QWidget *createControl(const ControlRecord &record, QWidget *container);
-    void applyTabOrder();
-
-    std::vector<Created> m_controls;
+    const FormLayout &m_layout;
+    std::unique_ptr<NativeWindow> m_native;
     std::function<void()> m_load;
-    bool m_showInTaskbar = true;
+};
+
+// A control that the window's code asks for and the layout does not hold.
+class MissingControl : public std::logic_error
+{
+public:
+    using std::logic_error::logic_error;
 };
 
 } // namespace forms

@@ -3,8 +3,6 @@
 #include "color.h"
 #include "font.h"
 
-#include <QRect>
-
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,6 +11,14 @@ namespace forms {
 
 constexpr int TwipsPerPixel = 15; // at 96 dots per inch
 
+struct PixelRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct TwipRect
 {
     int left = 0;
@@ -20,16 +26,16 @@ struct TwipRect
     int width = 0;
     int height = 0;
 
-    QRect toPixels() const
+    constexpr PixelRect toPixels() const
     {
-        return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                     height / TwipsPerPixel);
+        return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
     }
 };
 
 enum class ControlClass { CommandButton, Frame, OptionButton, Label, Image };
 
-enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+// Sizable is the platform's default; fixed dialog gives a frame the user cannot resize.
+enum class BorderStyle { Sizable = 2, FixedDialog = 3 };
 
 constexpr int16_t NotInArray = -1;
 constexpr int NoTabStop = -1;
@@ -53,8 +59,8 @@ struct ControlRecord
     bool autoSize = false;    // a label sized to its caption
     bool transparent = false; // BackStyle 0: no background painted
     bool stretch = false;     // a picture scaled to fill its box
-    const char *picture = nullptr;   // resource path
-    const char *mouseIcon = nullptr; // resource path of a custom cursor
+    const char *picture = nullptr;   // file name of a picture in assets/
+    const char *mouseIcon = nullptr; // file name of a custom cursor in assets/
 };
 
 // The window's own stored properties.
@@ -68,7 +74,7 @@ struct FormRecord
     bool showInTaskbar = true;
     Color backColor = SystemColor(15);
     FontRecord font;
-    const char *icon = nullptr;
+    const char *icon = nullptr; // file name of an icon in assets/
 };
 
 struct FormLayout

@@ -2,8 +2,7 @@
 
 namespace forms {
 
-RuntimeError::RuntimeError(ErrorNumber number, const QString &text)
-    : std::runtime_error(text.toStdString()), m_number(number), m_text(text)
+RuntimeError::RuntimeError(ErrorNumber number, const std::string &text) : std::runtime_error(text), m_number(number)
 {
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace forms {
 
@@ -12,7 +11,6 @@ namespace forms {
 enum class ErrorNumber : int16_t {
     InvalidProcedureCall = 5,
     Overflow = 6,
-    SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     DllLoadFailed = 48,
     ControlArrayElementMissing = 340,
@@ -20,18 +18,17 @@ enum class ErrorNumber : int16_t {
 };
 
 // Raised by a failed run-time operation; it ends the running handler and goes
-// to the default error handling.
+// to the default error handling. The text is UTF-8.
 class RuntimeError : public std::runtime_error
 {
 public:
-    RuntimeError(ErrorNumber number, const QString &text);
+    RuntimeError(ErrorNumber number, const std::string &text);
 
     ErrorNumber number() const { return m_number; }
-    QString text() const { return m_text; }
+    std::string text() const { return what(); }
 
 private:
     ErrorNumber m_number;
-    QString m_text;
 };
 
 } // namespace forms

@@ -19,7 +19,7 @@ int16_t Variant::toInt16() const
         return 0;
     const double rounded = std::nearbyint(static_cast<double>(*m_single));
     if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
-        throw RuntimeError(ErrorNumber::Overflow, QStringLiteral("Overflow"));
+        throw RuntimeError(ErrorNumber::Overflow, "Overflow");
     return static_cast<int16_t>(rounded);
 }
 

@@ -1,5 +1,6 @@
 #include "forms/arithmetic.h"
 #include "forms/color.h"
+#include "forms/qt/color.h"
 #include "forms/runtime_error.h"
 #include "forms/variant.h"
 
@@ -158,7 +159,7 @@ void TestArithmetic::rgbPacksRedGreenBlue()
     QCOMPARE(forms::RGB(19, 229, 19), forms::Color(19 + 256 * 229 + 65536 * 19));
     QVERIFY(!forms::isSystemColor(forms::RGB(255, 255, 255)));
     QVERIFY(forms::isSystemColor(forms::SystemColor(5)));
-    QCOMPARE(forms::toQColor(forms::RGB(19, 229, 19)), QColor(19, 229, 19));
+    QCOMPARE(forms::qt::toQColor(forms::RGB(19, 229, 19)), QColor(19, 229, 19));
 }
 
 QTEST_APPLESS_MAIN(TestArithmetic)

@@ -1,8 +1,8 @@
 #include "window_invariants.h"
 
 #include "recorded_errors.h"
+#include "web_pages.h"
 
-#include <QDesktopServices>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -32,13 +32,12 @@ enum class Event { Press, Option0, Option1, Notice };
 void TestGameModel::randomEventsKeepTheWindowConsistent()
 {
     const RecordedErrors errors;
-    QObject sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "deleteLater");
+    const WebPages pages;
 
     Main window;
     window.raiseLoad();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qtWindow(window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(qtWindow(window)));
 
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator events(seed);
@@ -49,18 +48,18 @@ void TestGameModel::randomEventsKeepTheWindowConsistent()
         const std::array<int16_t, 4> digitsBefore = window.drawnDigits();
         switch (event) {
         case Event::Press:
-            QTest::mouseClick(window.CmdZelvor, Qt::LeftButton);
+            QTest::mouseClick(qtWidget(window.CmdZelvor), Qt::LeftButton);
             model.showingDraw = true;
             break;
         case Event::Option0:
         case Event::Option1:
             model.game = event == Event::Option0 ? 0 : 1;
-            QTest::mouseClick(window.Opt3.Item(model.game), Qt::LeftButton);
+            QTest::mouseClick(qtWidget(window.Opt3.Item(model.game)), Qt::LeftButton);
             model.showingDraw = false;
             QCOMPARE(window.drawnDigits(), digitsBefore);
             break;
         case Event::Notice:
-            QTest::mouseClick(window.LblPirkel, Qt::LeftButton);
+            QTest::mouseClick(qtWidget(window.LblPirkel), Qt::LeftButton);
             QCOMPARE(window.drawnDigits(), digitsBefore);
             break;
         }
@@ -71,7 +70,6 @@ void TestGameModel::randomEventsKeepTheWindowConsistent()
         QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
     }
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(errors.list().empty());
 }
 

@@ -2,8 +2,8 @@
 #include "shown_pictures.h"
 
 #include "recorded_errors.h"
+#include "web_pages.h"
 
-#include <QDesktopServices>
 #include <QTest>
 
 #include <memory>
@@ -71,22 +71,22 @@ void TestHandlers::cleanup()
 
 void TestHandlers::showWindow()
 {
-    if (m_window->isVisible())
+    if (qtWindow(*m_window)->isVisible())
         return;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    qtWindow(*m_window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(qtWindow(*m_window)));
 }
 
 void TestHandlers::press()
 {
     showWindow();
-    QTest::mouseClick(m_window->CmdZelvor, Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->CmdZelvor), Qt::LeftButton);
 }
 
 void TestHandlers::choose(int16_t index)
 {
     showWindow();
-    QTest::mouseClick(m_window->Opt3.Item(index), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->Opt3.Item(index)), Qt::LeftButton);
 }
 
 void TestHandlers::stateAtCreation()
@@ -259,7 +259,7 @@ void TestHandlers::anOptionTakesAClickAnywhereInItsBox()
 {
     m_window->raiseLoad();
     showWindow();
-    forms::OptionButton *zelvor4 = m_window->Opt3.Item(1);
+    forms::qt::OptionButton *zelvor4 = qtWidget(m_window->Opt3.Item(1));
     // the right end of the box, past the end of the caption
     QTest::mouseClick(zelvor4, Qt::LeftButton, {}, QPoint(zelvor4->width() - 2, zelvor4->height() / 2));
     QCOMPARE(m_window->gameMode(), int16_t(1));
@@ -281,8 +281,7 @@ void TestHandlers::zelvor3AfterZelvor4LeavesPositionFourEmpty()
 void TestHandlers::clicksElsewhereRunNothing()
 {
     // the maker page must not really open from a test
-    QObject sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "deleteLater");
+    const WebPages pages;
 
     m_window->raiseLoad();
     choose(1);
@@ -291,11 +290,11 @@ void TestHandlers::clicksElsewhereRunNothing()
     const ShownPictures before = shownPictures(*m_window);
     const int reseeds = m_random->reseeds;
 
-    QTest::mouseClick(m_window->FrmZel, Qt::LeftButton);
-    QTest::mouseClick(m_window->Label1, Qt::LeftButton);
-    QTest::mouseClick(m_window->LblPirkel, Qt::LeftButton);
-    QTest::mouseClick(m_window->Img5.Item(1), Qt::LeftButton);
-    QTest::mouseClick(m_window->Img2.Item(2), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->FrmZel), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->Label1), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->LblPirkel), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->Img5.Item(1)), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->Img2.Item(2)), Qt::LeftButton);
 
     QCOMPARE(shownPictures(*m_window).balls, before.balls);
     QCOMPARE(shownPictures(*m_window).banner, before.banner);
@@ -303,7 +302,6 @@ void TestHandlers::clicksElsewhereRunNothing()
     QCOMPARE(m_window->pictureIndex(), int16_t(10));
     QCOMPARE(m_window->drawnDigits(), (Digits{1, 2, 3, 4}));
     QCOMPARE(m_random->reseeds, reseeds);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void TestHandlers::runtimeErrorEndsTheHandlerAndTheWindowGoesOn()

@@ -1,33 +1,18 @@
+#include "qt_widgets.h"
+#include "web_pages.h"
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
-
-namespace {
-
-// Takes the maker's page when the notice label is clicked.
-class AddressSink : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void open(const QUrl &) {}
-};
-
-} // namespace
 
 class TestKeyboard : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -45,27 +30,18 @@ private slots:
 private:
     QWidget *control(const QString &name) const;
 
-    AddressSink m_addresses;
+    // takes the maker's page when the notice label is clicked
+    WebPages m_pages;
     std::unique_ptr<Main> m_window;
 };
-
-void TestKeyboard::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_addresses, "open");
-}
-
-void TestKeyboard::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-}
 
 void TestKeyboard::init()
 {
     m_window = std::make_unique<Main>();
     m_window->raiseLoad();
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    qtWindow(*m_window)->show();
+    QApplication::setActiveWindow(qtWindow(*m_window));
+    QVERIFY(QTest::qWaitForWindowActive(qtWindow(*m_window)));
 }
 
 void TestKeyboard::cleanup()
@@ -75,12 +51,12 @@ void TestKeyboard::cleanup()
 
 QWidget *TestKeyboard::control(const QString &name) const
 {
-    return m_window->findChild<QWidget *>(name);
+    return qtWindow(*m_window)->findChild<QWidget *>(name);
 }
 
 void TestKeyboard::drawButtonHasTheFocusAtOpening()
 {
-    QCOMPARE(QApplication::focusWidget(), m_window->CmdZelvor);
+    QCOMPARE(QApplication::focusWidget(), qtWidget(m_window->CmdZelvor));
 }
 
 void TestKeyboard::keysPressTheDrawButtonOnce_data()
@@ -116,22 +92,22 @@ void TestKeyboard::keysPressTheDrawButtonOnce()
     target->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
 
-    QSignalSpy clicks(m_window->CmdZelvor, &QAbstractButton::clicked);
+    QSignalSpy clicks(qtWidget(m_window->CmdZelvor), &QAbstractButton::clicked);
     QTest::keyClick(target, Qt::Key(key), modifiers);
     // a press that comes late, or twice, shows here too
     QTest::qWait(150);
     QCOMPARE(clicks.count(), presses);
-    QVERIFY(m_window->isVisible());
+    QVERIFY(qtWindow(*m_window)->isVisible());
 }
 
 void TestKeyboard::escapeLeavesTheWindowOpen()
 {
-    QSignalSpy rejected(m_window.get(), &QDialog::rejected);
+    QSignalSpy rejected(qtWindow(*m_window), &QDialog::rejected);
     for (QWidget *target : {control("CmdZelvor"), control("Opt3(0)")}) {
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(target, Qt::Key_Escape);
     }
-    QVERIFY(m_window->isVisible());
+    QVERIFY(qtWindow(*m_window)->isVisible());
     QCOMPARE(rejected.count(), 0);
 }
 
@@ -147,33 +123,33 @@ void TestKeyboard::tabGoesBetweenButtonAndChosenOption()
 {
     QFETCH(int, chosen);
 
-    QTest::mouseClick(m_window->Opt3.Item(int16_t(chosen)), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->Opt3.Item(int16_t(chosen))), Qt::LeftButton);
     QVERIFY(m_window->Opt3.Item(int16_t(chosen))->value());
-    m_window->CmdZelvor->setFocus(Qt::OtherFocusReason);
+    qtWidget(m_window->CmdZelvor)->setFocus(Qt::OtherFocusReason);
 
-    QWidget *option = m_window->Opt3.Item(int16_t(chosen));
+    QWidget *option = qtWidget(m_window->Opt3.Item(int16_t(chosen)));
     for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
-        for (QWidget *expected : {option, static_cast<QWidget *>(m_window->CmdZelvor), option}) {
+        for (QWidget *expected : {option, static_cast<QWidget *>(qtWidget(m_window->CmdZelvor)), option}) {
             QTest::keyClick(QApplication::focusWidget(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
-        m_window->CmdZelvor->setFocus(Qt::OtherFocusReason);
+        qtWidget(m_window->CmdZelvor)->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void TestKeyboard::tabSkipsAnOptionPressedButNotChosen()
 {
     // Pressed and let go away from it, Zelvor4 takes the focus but not the choice.
-    forms::OptionButton *zelvor4 = m_window->Opt3.Item(1);
+    forms::qt::OptionButton *zelvor4 = qtWidget(m_window->Opt3.Item(1));
     QTest::mousePress(zelvor4, Qt::LeftButton);
     QTest::mouseRelease(zelvor4, Qt::LeftButton, {}, QPoint(-50, -50));
     QCOMPARE(QApplication::focusWidget(), zelvor4);
     QVERIFY(m_window->Opt3.Item(0)->value());
 
     QTest::keyClick(zelvor4, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_window->CmdZelvor);
-    QTest::keyClick(m_window->CmdZelvor, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_window->Opt3.Item(0));
+    QCOMPARE(QApplication::focusWidget(), qtWidget(m_window->CmdZelvor));
+    QTest::keyClick(qtWidget(m_window->CmdZelvor), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), qtWidget(m_window->Opt3.Item(0)));
 }
 
 void TestKeyboard::arrowKeysMoveTheChoice_data()
@@ -196,8 +172,8 @@ void TestKeyboard::arrowKeysMoveTheChoice()
     QFETCH(int, key);
     QFETCH(int, to);
 
-    forms::OptionButton *start = m_window->Opt3.Item(int16_t(from));
-    forms::OptionButton *target = m_window->Opt3.Item(int16_t(to));
+    forms::qt::OptionButton *start = qtWidget(m_window->Opt3.Item(int16_t(from)));
+    forms::qt::OptionButton *target = qtWidget(m_window->Opt3.Item(int16_t(to)));
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), start);
 
@@ -210,19 +186,19 @@ void TestKeyboard::arrowKeysMoveTheChoice()
     QCOMPARE(m_window->gameMode(), int16_t(to));
 
     // the newly chosen option is now the group's one tab stop
-    m_window->CmdZelvor->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(m_window->CmdZelvor, Qt::Key_Tab);
+    qtWidget(m_window->CmdZelvor)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(qtWidget(m_window->CmdZelvor), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), target);
 }
 
 void TestKeyboard::frameAndLabelsTakeNoFocus()
 {
-    const QRect frame = m_window->FrmZel->rect();
+    const QRect frame = qtWidget(m_window->FrmZel)->rect();
     const QPoint emptyFrameSpot(frame.width() / 2, frame.height() - 4);
-    QTest::mouseClick(m_window->FrmZel, Qt::LeftButton, {}, emptyFrameSpot);
-    QTest::mouseClick(m_window->Label1, Qt::LeftButton);
-    QTest::mouseClick(m_window->LblPirkel, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), m_window->CmdZelvor);
+    QTest::mouseClick(qtWidget(m_window->FrmZel), Qt::LeftButton, {}, emptyFrameSpot);
+    QTest::mouseClick(qtWidget(m_window->Label1), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->LblPirkel), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), qtWidget(m_window->CmdZelvor));
 }
 
 QTEST_MAIN(TestKeyboard)

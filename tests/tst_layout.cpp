@@ -1,6 +1,5 @@
-#include "forms/font.h"
-#include "forms/form.h"
-#include "forms/label.h"
+#include "forms/qt/font.h"
+#include "qt_widgets.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -92,7 +91,7 @@ private:
 
 void TestLayout::initTestCase()
 {
-    forms::installFontSubstitutes();
+    forms::qt::installFontSubstitutes();
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Base, WindowBackground);
     palette.setColor(QPalette::HighlightedText, CaptionText);
@@ -103,8 +102,8 @@ void TestLayout::init()
 {
     m_window = std::make_unique<Main>();
     m_window->raiseLoad();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    qtWindow(*m_window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(qtWindow(*m_window)));
 }
 
 void TestLayout::cleanup()
@@ -114,19 +113,19 @@ void TestLayout::cleanup()
 
 void TestLayout::windowPlaceAndFrame()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Zelvor"));
+    QCOMPARE(qtWindow(*m_window)->windowTitle(), QStringLiteral("Zelvor"));
     // the client area, 5415 x 3015 twips at (2310, 2070)
-    QCOMPARE(m_window->geometry(), QRect(154, 138, 361, 201));
-    QCOMPARE(m_window->minimumSize(), QSize(361, 201));
-    QCOMPARE(m_window->maximumSize(), QSize(361, 201));
+    QCOMPARE(qtWindow(*m_window)->geometry(), QRect(154, 138, 361, 201));
+    QCOMPARE(qtWindow(*m_window)->minimumSize(), QSize(361, 201));
+    QCOMPARE(qtWindow(*m_window)->maximumSize(), QSize(361, 201));
 
-    const Qt::WindowFlags flags = m_window->windowFlags();
+    const Qt::WindowFlags flags = qtWindow(*m_window)->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    const QIcon icon = m_window->windowIcon();
+    const QIcon icon = qtWindow(*m_window)->windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
     // outside the ball the icon lets the desktop through
     const QImage picture = icon.pixmap(32, 32).toImage();
@@ -136,8 +135,8 @@ void TestLayout::windowPlaceAndFrame()
 
 void TestLayout::boxesMakeTheStoredRows()
 {
-    const QRect client = m_window->rect();
-    const QList<QWidget *> boxes = boxesOf(m_window.get());
+    const QRect client = qtWindow(*m_window)->rect();
+    const QList<QWidget *> boxes = boxesOf(qtWindow(*m_window));
     for (const QWidget *box : boxes)
         QVERIFY2(client.contains(box->geometry()), qPrintable(box->objectName()));
 
@@ -153,9 +152,9 @@ void TestLayout::boxesMakeTheStoredRows()
         &m_window->Img1, &m_window->Img2, &m_window->Img3, &m_window->Img4};
     QRect previous;
     for (const auto *position : positions) {
-        const QRect square = position->Item(0)->geometry();
+        const QRect square = qtWidget(position->Item(0))->geometry();
         for (int16_t index = 1; index <= 10; ++index)
-            QCOMPARE(position->Item(index)->geometry(), square);
+            QCOMPARE(qtWidget(position->Item(index))->geometry(), square);
         QCOMPARE(square.size(), QSize(32, 32));
         if (!previous.isNull()) {
             QCOMPARE(square.left() - previous.left(), 36);
@@ -163,28 +162,28 @@ void TestLayout::boxesMakeTheStoredRows()
         }
         previous = square;
     }
-    const QRect button = m_window->CmdZelvor->geometry();
+    const QRect button = qtWidget(m_window->CmdZelvor)->geometry();
     QCOMPARE(button.top(), previous.top());
     QVERIFY(button.left() > previous.right());
 
     // The banner of Zelvor4 is that of Zelvor3 without its leftmost 60 twips.
-    const QRect banner3 = m_window->Img5.Item(0)->geometry();
-    const QRect banner4 = m_window->Img5.Item(1)->geometry();
+    const QRect banner3 = qtWidget(m_window->Img5.Item(0))->geometry();
+    const QRect banner4 = qtWidget(m_window->Img5.Item(1))->geometry();
     QCOMPARE(banner4, banner3.adjusted(4, 0, 0, 0));
 
     // The frame lies between the banners and the balls, its options side by side.
-    const QRect frame = m_window->FrmZel->geometry();
+    const QRect frame = qtWidget(m_window->FrmZel)->geometry();
     QVERIFY(frame.top() > banner3.bottom());
     QVERIFY(frame.bottom() < previous.top());
-    const QRect option3 = m_window->Opt3.Item(0)->geometry();
-    const QRect option4 = m_window->Opt3.Item(1)->geometry();
+    const QRect option3 = qtWidget(m_window->Opt3.Item(0))->geometry();
+    const QRect option4 = qtWidget(m_window->Opt3.Item(1))->geometry();
     QVERIFY(QRect(QPoint(), frame.size()).contains(option3 | option4));
     QCOMPARE(option3.top(), option4.top());
     QVERIFY(option3.right() < option4.left());
 
     // Along the bottom, the version label at the left and the notice at the right.
-    const QRect version = m_window->Label1->geometry();
-    const QRect notice = m_window->LblPirkel->geometry();
+    const QRect version = qtWidget(m_window->Label1)->geometry();
+    const QRect notice = qtWidget(m_window->LblPirkel)->geometry();
     QCOMPARE(version.top(), notice.top());
     QVERIFY(version.right() < notice.left());
     QVERIFY(version.top() > button.bottom());
@@ -215,7 +214,7 @@ void TestLayout::fonts()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    const QWidget *widget = control.isEmpty() ? m_window.get() : m_window->findChild<QWidget *>(control);
+    const QWidget *widget = control.isEmpty() ? qtWindow(*m_window) : qtWindow(*m_window)->findChild<QWidget *>(control);
     QVERIFY(widget);
     const QFontInfo resolved(widget->font());
     QCOMPARE(resolved.family(), family);
@@ -230,22 +229,22 @@ void TestLayout::systemColorsComeFromThePalette()
 {
     // an empty corner of the client area, and an empty spot inside the frame
     // between its two options
-    QCOMPARE(QColor(grabOf(m_window.get(), QRect(0, 200, 1, 1)).pixel(0, 0)), WindowBackground);
-    const QRect frame = m_window->FrmZel->geometry();
-    const int between = (m_window->Opt3.Item(0)->geometry().right() + m_window->Opt3.Item(1)->geometry().left()) / 2;
-    const QPoint inFrame = frame.topLeft() + QPoint(between, m_window->Opt3.Item(0)->geometry().center().y());
-    QCOMPARE(QColor(grabOf(m_window.get(), QRect(inFrame, QSize(1, 1))).pixel(0, 0)), CaptionText);
+    QCOMPARE(QColor(grabOf(qtWindow(*m_window), QRect(0, 200, 1, 1)).pixel(0, 0)), WindowBackground);
+    const QRect frame = qtWidget(m_window->FrmZel)->geometry();
+    const int between = (qtWidget(m_window->Opt3.Item(0))->geometry().right() + qtWidget(m_window->Opt3.Item(1))->geometry().left()) / 2;
+    const QPoint inFrame = frame.topLeft() + QPoint(between, qtWidget(m_window->Opt3.Item(0))->geometry().center().y());
+    QCOMPARE(QColor(grabOf(qtWindow(*m_window), QRect(inFrame, QSize(1, 1))).pixel(0, 0)), CaptionText);
     // the options' own boxes show the same colour behind their text
-    const QImage option = grabOf(m_window->Opt3.Item(1), m_window->Opt3.Item(1)->rect());
+    const QImage option = grabOf(qtWidget(m_window->Opt3.Item(1)), qtWidget(m_window->Opt3.Item(1))->rect());
     QCOMPARE(QColor(dominantColor(option)), CaptionText);
 }
 
 void TestLayout::drawButtonShowsTheGameColour()
 {
-    forms::CommandButton *button = m_window->CmdZelvor;
+    forms::qt::CommandButton *button = qtWidget(m_window->CmdZelvor);
     QCOMPARE(QColor(dominantColor(grabOf(button, button->rect()))), QColor(255, 0, 0));
 
-    QTest::mouseClick(m_window->Opt3.Item(1), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->Opt3.Item(1)), Qt::LeftButton);
     QCOMPARE(QColor(dominantColor(grabOf(button, button->rect()))), QColor(19, 229, 19));
 
     // pressed, the face keeps its colour and the look changes
@@ -259,7 +258,7 @@ void TestLayout::drawButtonShowsTheGameColour()
 
 void TestLayout::versionLabelIsPureRed()
 {
-    const QImage text = grabOf(m_window->Label1, m_window->Label1->rect());
+    const QImage text = grabOf(qtWidget(m_window->Label1), qtWidget(m_window->Label1)->rect());
     bool fullRed = false;
     for (int y = 0; y < text.height(); ++y)
         for (int x = 0; x < text.width(); ++x) {
@@ -285,7 +284,7 @@ void TestLayout::labelsAreSizedToTheirText()
     QFETCH(QString, control);
     QFETCH(QPoint, storedCorner);
 
-    const auto *label = m_window->findChild<forms::Label *>(control);
+    const auto *label = qtWindow(*m_window)->findChild<forms::qt::Label *>(control);
     QVERIFY(label);
     const QSize text = QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text());
     QCOMPARE(label->geometry(), QRect(storedCorner, text));
@@ -314,11 +313,12 @@ void TestLayout::transparentLabelPaintsNoBackground()
         .controls = controls,
     };
     forms::Form form(layout);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    forms::qt::Window *window = qtWindow(form);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    auto *label = form.findChild<forms::Label *>("Label");
-    const QImage image = grabOf(&form, label->geometry());
+    auto *label = window->findChild<forms::qt::Label *>("Label");
+    const QImage image = grabOf(window, label->geometry());
     QCOMPARE(QColor(dominantColor(image)), QColor(0, 0, 255));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -327,16 +327,16 @@ void TestLayout::transparentLabelPaintsNoBackground()
 
 void TestLayout::handCursorOverTheNoticeLabelOnly()
 {
-    const QWidget *over = m_window->childAt(m_window->LblPirkel->geometry().center());
-    QCOMPARE(over, m_window->LblPirkel);
+    const QWidget *over = qtWindow(*m_window)->childAt(qtWidget(m_window->LblPirkel)->geometry().center());
+    QCOMPARE(over, qtWidget(m_window->LblPirkel));
     const QCursor hand = over->cursor();
     QCOMPARE(hand.shape(), Qt::BitmapCursor);
     QCOMPARE(hand.hotSpot(), QPoint(12, 1));
     QCOMPARE(hand.pixmap().size(), QSize(32, 32));
 
-    QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
-    for (const QWidget *widget : m_window->findChildren<QWidget *>())
-        if (widget != m_window->LblPirkel)
+    QCOMPARE(qtWindow(*m_window)->cursor().shape(), Qt::ArrowCursor);
+    for (const QWidget *widget : qtWindow(*m_window)->findChildren<QWidget *>())
+        if (widget != qtWidget(m_window->LblPirkel))
             QVERIFY2(!widget->testAttribute(Qt::WA_SetCursor), qPrintable(widget->objectName()));
 }
 
@@ -344,10 +344,10 @@ void TestLayout::ballPicturesAreDrawnUnscaled()
 {
     // after Load the first three positions show the blank ball
     for (const auto *position : {&m_window->Img1, &m_window->Img2, &m_window->Img3}) {
-        const forms::Image *blank = position->Item(10);
+        const forms::qt::Image *blank = qtWidget(position->Item(10));
         const QImage picture = blank->picture().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(32, 32));
-        QCOMPARE(grabOf(m_window.get(), blank->geometry()), picture);
+        QCOMPARE(grabOf(qtWindow(*m_window), blank->geometry()), picture);
     }
 }
 
@@ -355,9 +355,9 @@ void TestLayout::bannersFillTheirBoxes()
 {
     for (int16_t game : {0, 1}) {
         if (game == 1)
-            QTest::mouseClick(m_window->Opt3.Item(1), Qt::LeftButton);
-        const forms::Image *banner = m_window->Img5.Item(game);
-        const QImage shown = grabOf(m_window.get(), banner->geometry());
+            QTest::mouseClick(qtWidget(m_window->Opt3.Item(1)), Qt::LeftButton);
+        const forms::qt::Image *banner = qtWidget(m_window->Img5.Item(game));
+        const QImage shown = grabOf(qtWindow(*m_window), banner->geometry());
         const QImage picture = banner->picture().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(709, 198));
         const QImage stretched = picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

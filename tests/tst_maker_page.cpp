@@ -1,10 +1,11 @@
+#include "qt_widgets.h"
 #include "recorded_errors.h"
+#include "web_pages.h"
 
 #include "window/main_window.h"
 #include "window/zel.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -20,17 +21,6 @@
 namespace {
 
 const QString MakerPage = QStringLiteral("https://pirkel.example/");
-
-// Stands in for the desktop's handler of web addresses.
-class WebAddressHandler : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void open(const QUrl &address) { opened.push_back(address); }
-
-    std::vector<QUrl> opened;
-};
 
 // One call that reached the shell, with every text copied out while it lived.
 struct ShellCall
@@ -84,10 +74,10 @@ struct WindowState
 WindowState stateOf(Main &window)
 {
     WindowState state{window.gameMode(), window.drawnDigits(), {}, window.CmdZelvor->backColor(),
-                      window.grab().toImage()};
+                      qtWindow(window)->grab().toImage()};
     for (const auto *array : {&window.Img1, &window.Img2, &window.Img3, &window.Img4, &window.Img5}) {
         for (int16_t index = 0; index <= array->upperBound(); ++index)
-            state.shown.push_back(array->Item(index)->isVisibleTo(&window));
+            state.shown.push_back(qtWidget(array->Item(index))->isVisibleTo(qtWindow(window)));
     }
     return state;
 }
@@ -97,7 +87,7 @@ int shownItem(const forms::ControlArray<forms::Image> &position, const QWidget *
 {
     int shown = -1;
     for (int16_t index = 0; index <= position.upperBound(); ++index) {
-        if (position.Item(index)->isVisibleTo(window)) {
+        if (qtWidget(position.Item(index))->isVisibleTo(window)) {
             if (shown != -1)
                 return -2;
             shown = index;
@@ -139,22 +129,22 @@ private:
     void verifyNextDrawAsUsual();
 
     std::unique_ptr<Main> m_window;
-    WebAddressHandler m_handler;
+    // Stands in for the desktop's handler of web addresses; gone, there is none.
+    std::optional<WebPages> m_pages;
     std::unique_ptr<RecordedErrors> m_errors;
 };
 
 void MakerPageTest::init()
 {
-    m_handler.opened.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_handler, "open");
+    m_pages.emplace();
     m_errors = std::make_unique<RecordedErrors>();
     shellCalls.clear();
     shellResult = 42;
 
     m_window = std::make_unique<Main>();
     m_window->raiseLoad();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    qtWindow(*m_window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(qtWindow(*m_window)));
 }
 
 void MakerPageTest::cleanup()
@@ -162,14 +152,14 @@ void MakerPageTest::cleanup()
     m_window.reset();
     Zel::replaceShellExecuteA(nullptr);
     m_errors.reset();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    m_pages.reset();
 }
 
 void MakerPageTest::verifyNextDrawAsUsual()
 {
     Main &window = *m_window;
     const int16_t game = window.gameMode();
-    QTest::mouseClick(window.CmdZelvor, Qt::LeftButton);
+    QTest::mouseClick(qtWidget(window.CmdZelvor), Qt::LeftButton);
 
     QCOMPARE(window.gameMode(), game);
     const std::array<int16_t, 4> digits = window.drawnDigits();
@@ -178,7 +168,7 @@ void MakerPageTest::verifyNextDrawAsUsual()
     for (size_t position = 0; position < positions.size(); ++position) {
         QVERIFY(digits[position] >= 0 && digits[position] <= 9);
         const bool used = position < 3 || game == 1;
-        QCOMPARE(shownItem(*positions[position], &window), used ? digits[position] : -1);
+        QCOMPARE(shownItem(*positions[position], qtWindow(window)), used ? digits[position] : -1);
     }
 }
 
@@ -201,16 +191,16 @@ void MakerPageTest::clicksOpenThePageAndChangeNothing()
     QFETCH(int, clicks);
     Main &window = *m_window;
 
-    QTest::mouseClick(window.Opt3.Item(game), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(window.Opt3.Item(game)), Qt::LeftButton);
     if (drawFirst)
-        QTest::mouseClick(window.CmdZelvor, Qt::LeftButton);
+        QTest::mouseClick(qtWidget(window.CmdZelvor), Qt::LeftButton);
     const WindowState before = stateOf(window);
 
     for (int click = 0; click < clicks; ++click)
-        QTest::mouseClick(window.LblPirkel, Qt::LeftButton);
+        QTest::mouseClick(qtWidget(window.LblPirkel), Qt::LeftButton);
 
-    QCOMPARE(m_handler.opened.size(), size_t(clicks));
-    for (const QUrl &address : m_handler.opened)
+    QCOMPARE(m_pages->opened().size(), qsizetype(clicks));
+    for (const QUrl &address : m_pages->opened())
         QCOMPARE(address.toString(QUrl::FullyEncoded), MakerPage);
     QVERIFY(m_errors->list().empty());
 
@@ -222,14 +212,14 @@ void MakerPageTest::clicksOpenThePageAndChangeNothing()
     QCOMPARE(after.look, before.look);
 
     verifyNextDrawAsUsual();
-    QCOMPARE(m_handler.opened.size(), size_t(clicks));
+    QCOMPARE(m_pages->opened().size(), qsizetype(clicks));
 }
 
 void MakerPageTest::argumentsReachTheShell()
 {
     Zel::replaceShellExecuteA(recordShellCall);
 
-    QTest::mouseClick(m_window->LblPirkel, Qt::LeftButton);
+    QTest::mouseClick(qtWidget(m_window->LblPirkel), Qt::LeftButton);
 
     QCOMPARE(shellCalls.size(), size_t(1));
     const ShellCall &call = shellCalls.front();
@@ -241,7 +231,7 @@ void MakerPageTest::argumentsReachTheShell()
     QCOMPARE(call.parameters, std::optional<std::string>(""));
     QCOMPARE(call.directory, std::optional<std::string>(""));
     QCOMPARE(call.showCommand, 1);
-    QVERIFY(m_handler.opened.empty());
+    QVERIFY(m_pages->opened().isEmpty());
 }
 
 void MakerPageTest::aFailedOpenShowsNothing_data()
@@ -267,7 +257,7 @@ void MakerPageTest::aFailedOpenShowsNothing()
     switch (shell) {
     case Shell::NoWebHandler:
         // Offscreen there is no desktop to hand the address to.
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        m_pages.reset();
         break;
     case Shell::ReportsFailure:
         shellResult = 31;
@@ -280,12 +270,12 @@ void MakerPageTest::aFailedOpenShowsNothing()
         Zel::replaceShellExecuteA(failToFindEntryPoint);
         break;
     }
-    QTest::mouseClick(window.CmdZelvor, Qt::LeftButton);
+    QTest::mouseClick(qtWidget(window.CmdZelvor), Qt::LeftButton);
     const WindowState before = stateOf(window);
     const QWidgetList windowsBefore = QApplication::topLevelWidgets();
 
-    QTest::mouseClick(window.LblPirkel, Qt::LeftButton);
-    QTest::mouseClick(window.LblPirkel, Qt::LeftButton);
+    QTest::mouseClick(qtWidget(window.LblPirkel), Qt::LeftButton);
+    QTest::mouseClick(qtWidget(window.LblPirkel), Qt::LeftButton);
 
     // A failed binding is a run-time error for the run time's default
     // handling; a failed open is nothing the program reports.
@@ -293,7 +283,7 @@ void MakerPageTest::aFailedOpenShowsNothing()
     for (const forms::RuntimeError &raised : m_errors->list())
         QCOMPARE(raised.number(), *error);
     QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
-    QVERIFY(m_handler.opened.empty());
+    QVERIFY(!m_pages || m_pages->opened().isEmpty());
 
     const WindowState after = stateOf(window);
     QCOMPARE(after.gameMode, before.gameMode);
@@ -325,33 +315,33 @@ void MakerPageTest::onlyTheMouseOpensThePage()
     QFETCH(QKeyCombination, key);
     QFETCH(int, opens);
     Main &window = *m_window;
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QApplication::setActiveWindow(qtWindow(window));
+    QVERIFY(QTest::qWaitForWindowActive(qtWindow(window)));
 
     switch (input) {
     case Input::LeftClick:
-        QTest::mouseClick(window.LblPirkel, Qt::LeftButton);
+        QTest::mouseClick(qtWidget(window.LblPirkel), Qt::LeftButton);
         break;
     case Input::RightClick:
-        QTest::mouseClick(window.LblPirkel, Qt::RightButton);
+        QTest::mouseClick(qtWidget(window.LblPirkel), Qt::RightButton);
         break;
     case Input::MiddleClick:
-        QTest::mouseClick(window.LblPirkel, Qt::MiddleButton);
+        QTest::mouseClick(qtWidget(window.LblPirkel), Qt::MiddleButton);
         break;
     case Input::Key:
         // Every tab stop in turn, and the label itself, which takes no focus.
         for (int stop = 0; stop < 6; ++stop) {
             QWidget *focused = QApplication::focusWidget();
             QVERIFY(focused);
-            QVERIFY(focused != window.LblPirkel);
+            QVERIFY(focused != qtWidget(window.LblPirkel));
             QTest::keyClick(focused, key.key(), key.keyboardModifiers());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QTest::keyClick(window.LblPirkel, key.key(), key.keyboardModifiers());
+        QTest::keyClick(qtWidget(window.LblPirkel), key.key(), key.keyboardModifiers());
         break;
     }
 
-    QCOMPARE(m_handler.opened.size(), size_t(opens));
+    QCOMPARE(m_pages->opened().size(), qsizetype(opens));
 }
 
 void MakerPageTest::desktopOpensOnlyAbsoluteAddresses_data()
@@ -379,9 +369,9 @@ void MakerPageTest::desktopOpensOnlyAbsoluteAddresses()
 
     QCOMPARE(Zel::ShellExecuteA(1, text(operation), text(file), "", "", 1), result);
 
-    QCOMPARE(m_handler.opened.size(), size_t(result > 32 ? 1 : 0));
+    QCOMPARE(m_pages->opened().size(), qsizetype(result > 32 ? 1 : 0));
     if (result > 32)
-        QCOMPARE(m_handler.opened.front(), QUrl(QString::fromUtf8(file)));
+        QCOMPARE(m_pages->opened().front(), QUrl(QString::fromUtf8(file)));
 }
 
 void MakerPageTest::x11HandsTheAddressToXdgOpen_data()
@@ -400,7 +390,7 @@ void MakerPageTest::x11HandsTheAddressToXdgOpen()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server; CTest runs it under Xvfb");
     QFETCH(QString, address);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    m_pages.reset();
 
     // Qt keeps the path of the handler it found first, so one stand-in serves the run.
     static QTemporaryDir bin;
@@ -419,7 +409,7 @@ void MakerPageTest::x11HandsTheAddressToXdgOpen()
 
     QUrl expected(MakerPage);
     if (address.isNull()) {
-        QTest::mouseClick(m_window->LblPirkel, Qt::LeftButton);
+        QTest::mouseClick(qtWidget(m_window->LblPirkel), Qt::LeftButton);
     } else {
         QVERIFY(Zel::ShellExecuteA(1, "open", address.toUtf8().constData(), "", "", 1) > 32);
         expected = QUrl(address, QUrl::StrictMode);

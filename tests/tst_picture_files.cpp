@@ -1,5 +1,5 @@
-#include "forms/cursor_file.h"
-#include "forms/icon_file.h"
+#include "forms/qt/cursor_file.h"
+#include "forms/qt/icon_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -101,12 +101,12 @@ void TestPictureFiles::cursorHotspot()
     QFETCH(QByteArray, file);
     QFETCH(std::optional<QPoint>, hotspot);
 
-    QCOMPARE(forms::cursorHotspot(file), hotspot);
+    QCOMPARE(forms::qt::cursorHotspot(file), hotspot);
 }
 
 void TestPictureFiles::handCursorPointsWithItsFingertip()
 {
-    const QCursor hand = forms::loadCursor(QStringLiteral(":/assets/hand.cur"));
+    const QCursor hand = forms::qt::loadCursor(QStringLiteral(":/assets/hand.cur"));
     QCOMPARE(hand.shape(), Qt::BitmapCursor);
     QCOMPARE(hand.hotSpot(), QPoint(12, 1));
     // transparent round the hand: the corner lets the screen through
@@ -117,7 +117,7 @@ void TestPictureFiles::iconMaskIsInForce()
 {
     // rows are stored bottom up: the top row masks its left half, the bottom
     // row its right half
-    const QImage image = forms::readIconFile(windowsPicture(1, 8, 2, {0xf0, 0x0f}));
+    const QImage image = forms::qt::readIconFile(windowsPicture(1, 8, 2, {0xf0, 0x0f}));
     QCOMPARE(image.size(), QSize(8, 2));
     for (int x = 0; x < 8; ++x) {
         QCOMPARE(qAlpha(image.pixel(x, 0)), x < 4 ? 0 : 255);
@@ -128,7 +128,7 @@ void TestPictureFiles::iconMaskIsInForce()
 
 void TestPictureFiles::windowIconIsTransparentOutsideTheBall()
 {
-    const QImage icon = forms::readIconFile(fileBytes(QStringLiteral(":/assets/zelvor.ico")));
+    const QImage icon = forms::qt::readIconFile(fileBytes(QStringLiteral(":/assets/zelvor.ico")));
     QCOMPARE(icon.size(), QSize(32, 32));
     for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
         QCOMPARE(qAlpha(icon.pixel(corner)), 0);
@@ -153,7 +153,7 @@ void TestPictureFiles::damagedIconGivesWhatQtReads()
     QByteArray copy = file;
     QBuffer buffer(&copy);
     const QImage qtImage = QImageReader(&buffer, "ICO").read();
-    QCOMPARE(forms::readIconFile(file), qtImage);
+    QCOMPARE(forms::qt::readIconFile(file), qtImage);
 }
 
 QTEST_MAIN(TestPictureFiles)

@@ -18,9 +18,9 @@ constexpr const char *RoundedGothic = "ＤＦＰ中丸ゴシック体";
 constexpr const char *PopFace = "ＤＦPOP1体W5";
 
 constexpr std::array<const char *, 11> BallPictures = {
-    ":/assets/ball_0.png", ":/assets/ball_1.png", ":/assets/ball_2.png", ":/assets/ball_3.png",
-    ":/assets/ball_4.png", ":/assets/ball_5.png", ":/assets/ball_6.png", ":/assets/ball_7.png",
-    ":/assets/ball_8.png", ":/assets/ball_9.png", ":/assets/ball_blank.png",
+    "ball_0.png", "ball_1.png", "ball_2.png", "ball_3.png",
+    "ball_4.png", "ball_5.png", "ball_6.png", "ball_7.png",
+    "ball_8.png", "ball_9.png", "ball_blank.png",
 };
 
 constexpr int BallTop = 2100;
@@ -87,7 +87,7 @@ constexpr std::array<ControlRecord, 52> Controls = {{
      .tabIndex = 5,
      .autoSize = true,
      .transparent = true,
-     .mouseIcon = ":/assets/hand.cur"},
+     .mouseIcon = "hand.cur"},
     {.name = "Label1",
      .kind = ControlClass::Label,
      .place = {120, 2760, 945, 180},
@@ -120,13 +120,13 @@ constexpr std::array<ControlRecord, 52> Controls = {{
      .kind = ControlClass::Image,
      .place = {120, 60, 5175, 1170},
      .stretch = true,
-     .picture = ":/assets/banner_zelvor4.png"},
+     .picture = "banner_zelvor4.png"},
     {.name = "Img5",
      .index = 0,
      .kind = ControlClass::Image,
      .place = {60, 60, 5235, 1170},
      .stretch = true,
-     .picture = ":/assets/banner_zelvor3.png"},
+     .picture = "banner_zelvor3.png"},
 }};
 
 constexpr forms::FormLayout Layout = {
@@ -138,7 +138,7 @@ constexpr forms::FormLayout Layout = {
              .showInTaskbar = false,
              .backColor = SystemColor(5),
              .font = {PopFace, 9, FontWeightRegular, false},
-             .icon = ":/assets/zelvor.ico"},
+             .icon = "zelvor.ico"},
     .controls = Controls,
 };
 

@@ -2,11 +2,12 @@
 
 #include "forms/arithmetic.h"
 #include "forms/color.h"
+#include "forms/desktop.h"
 #include "forms/random.h"
+#include "main_layout.h"
 #include "zel.h"
 
-#include <QByteArray>
-#include <QStringView>
+#include <string>
 
 namespace {
 
@@ -14,14 +15,14 @@ namespace {
 constexpr float Multiplier = 10.0f;
 
 // The maker's home page, opened from the notice label.
-constexpr QStringView MakerPageAddress = u"https://pirkel.example/";
+constexpr char MakerPageAddress[] = "https://pirkel.example/";
 
 } // namespace
 
-Main::Main(const forms::FormLayout &layout)
-    : forms::Form(layout),
+Main::Main()
+    : forms::Form(mainLayout()),
       CmdZelvor(control<forms::CommandButton>("CmdZelvor")),
-      FrmZel(control<QGroupBox>("FrmZel")),
+      FrmZel(control<forms::Frame>("FrmZel")),
       Opt3(controlArray<forms::OptionButton>("Opt3")),
       LblPirkel(control<forms::Label>("LblPirkel")),
       Label1(control<forms::Label>("Label1")),
@@ -32,11 +33,9 @@ Main::Main(const forms::FormLayout &layout)
       Img5(controlArray<forms::Image>("Img5"))
 {
     onLoad([this] { PrepareWindow(); });
-    if (CmdZelvor)
-        onClick(CmdZelvor, [this] { DrawDigits(); });
+    onClick(CmdZelvor, [this] { DrawDigits(); });
     onClick(Opt3, [this](const int16_t &Index) { SelectGame(Index); });
-    if (LblPirkel)
-        onClick(LblPirkel, [this] { OpenMakerPage(); });
+    onClick(LblPirkel, [this] { OpenMakerPage(); });
 }
 
 std::array<int16_t, 4> Main::drawnDigits() const
@@ -160,12 +159,11 @@ void Main::OpenMakerPage()
 
     // The shell takes narrow copies in the system's code page; they are freed
     // when the handler returns. The empty ones are valid pointers to a NUL.
-    const QByteArray operation = QStringView(u"open").toLocal8Bit();
-    const QByteArray file = MakerPageAddress.toLocal8Bit();
-    const QByteArray parameters = QStringView().toLocal8Bit();
-    const QByteArray directory = QStringView().toLocal8Bit();
+    const std::string operation = forms::toSystemCodePage("open");
+    const std::string file = forms::toSystemCodePage(MakerPageAddress);
+    const std::string parameters = forms::toSystemCodePage("");
+    const std::string directory = forms::toSystemCodePage("");
 
     // Whether the page opened is not looked at.
-    Zel::ShellExecuteA(window, operation.constData(), file.constData(), parameters.constData(),
-                       directory.constData(), 1);
+    Zel::ShellExecuteA(window, operation.c_str(), file.c_str(), parameters.c_str(), directory.c_str(), 1);
 }

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "forms/command_button.h"
 #include "forms/control_array.h"
+#include "forms/controls.h"
 #include "forms/form.h"
-#include "forms/image.h"
-#include "forms/label.h"
-#include "forms/option_button.h"
 #include "forms/variant.h"
-#include "main_layout.h"
-
-#include <QGroupBox>
 
 #include <array>
 #include <cstdint>
@@ -19,10 +13,8 @@
 // state that passes from one event to the next.
 class Main : public forms::Form
 {
-    Q_OBJECT
-
 public:
-    explicit Main(const forms::FormLayout &layout = mainLayout());
+    Main();
 
     // The event handlers, bound in the constructor.
     void DrawDigits();
@@ -36,7 +28,7 @@ public:
     std::array<int16_t, 4> drawnDigits() const;
 
     forms::CommandButton *const CmdZelvor;
-    QGroupBox *const FrmZel;
+    forms::Frame *const FrmZel;
     const forms::ControlArray<forms::OptionButton> Opt3;
     forms::Label *const LblPirkel;
     forms::Label *const Label1;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's code module: the one function it takes from the system shell.
-// No Qt here, so that the Windows source builds with the plain Windows tools.
+// No toolkit here: the Windows source builds with the plain Windows tools.
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "forms/runtime_error.h"
 
-#include <QString>
+#include <string>
 
 namespace Zel {
 
@@ -10,14 +10,12 @@ void bindingFailed(BindingFailure failure, const char *library, const char *func
 {
     switch (failure) {
     case BindingFailure::LibraryMissing:
-        throw forms::RuntimeError(forms::ErrorNumber::DllLoadFailed,
-                                  QStringLiteral("Error in loading DLL %1").arg(QString::fromUtf8(library)));
+        throw forms::RuntimeError(forms::ErrorNumber::DllLoadFailed, std::string("Error in loading DLL ") + library);
     case BindingFailure::EntryPointMissing:
         break;
     }
     throw forms::RuntimeError(forms::ErrorNumber::DllEntryPointMissing,
-                              QStringLiteral("Can't find DLL entry point %1 in %2")
-                                      .arg(QString::fromUtf8(function), QString::fromUtf8(library)));
+                              std::string("Can't find DLL entry point ") + function + " in " + library);
 }
 
 } // namespace Zel

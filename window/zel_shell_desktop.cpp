@@ -1,15 +1,14 @@
 #include "zel.h"
 
-#include <QByteArray>
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
+#include "forms/desktop.h"
+
+#include <strings.h>
 
 #include <utility>
 
 // Outside Windows the shell's open of a web address is the desktop's default
-// handler for the address (xdg-open under X11). Qt starts it detached with the
-// address as one argument, never through a command shell.
+// handler for the address (xdg-open under X11), started with the address as
+// one argument, never through a command shell.
 
 namespace Zel {
 namespace {
@@ -20,16 +19,6 @@ constexpr std::int32_t NotOpened = 31;
 
 ShellExecuteAFunction replacement = nullptr;
 
-std::int32_t openWithDesktop(const char *operation, const char *file)
-{
-    if (qstricmp(operation, "open") != 0 || !file)
-        return NotOpened;
-    const QUrl address(QString::fromLocal8Bit(file), QUrl::StrictMode);
-    if (!address.isValid() || address.isRelative())
-        return NotOpened;
-    return QDesktopServices::openUrl(address) ? Opened : NotOpened;
-}
-
 } // namespace
 
 std::int32_t ShellExecuteA(WindowHandle window, const char *operation, const char *file, const char *parameters,
@@ -39,7 +28,9 @@ std::int32_t ShellExecuteA(WindowHandle window, const char *operation, const cha
         return replacement(window, operation, file, parameters, directory, showCommand);
     // The handler finds its own window and place; the window, parameters,
     // directory and show state have no counterpart here.
-    return openWithDesktop(operation, file);
+    if (!operation || strcasecmp(operation, "open") != 0 || !file)
+        return NotOpened;
+    return forms::openAddress(file) ? Opened : NotOpened;
 }
 
 ShellExecuteAFunction replaceShellExecuteA(ShellExecuteAFunction function)

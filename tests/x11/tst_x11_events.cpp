@@ -1,13 +1,11 @@
 #include "x_input.h"
 
-#include "../window_invariants.h"
+#include "window_invariants.h"
 
-#include "../recorded_errors.h"
+#include "recorded_errors.h"
+#include "web_pages.h"
 
-#include <QDesktopServices>
-#include <QGroupBox>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -67,18 +65,6 @@ struct Tally
     int pagesOpened = 0;
 };
 
-// Receives the maker page's address in place of the desktop's handler.
-class PageSink : public QObject
-{
-    Q_OBJECT
-
-public:
-    int opened = 0;
-
-public slots:
-    void open(const QUrl &) { ++opened; }
-};
-
 // A point inside the widget, kept off its edges, in global coordinates.
 QPoint somewhereIn(const QWidget *widget, QRandomGenerator &random)
 {
@@ -89,7 +75,7 @@ QPoint somewhereIn(const QWidget *widget, QRandomGenerator &random)
 }
 
 // A point on an option's circle or caption, where Qt takes a click for it.
-QPoint onOption(const forms::OptionButton *option, QRandomGenerator &random)
+QPoint onOption(const forms::qt::OptionButton *option, QRandomGenerator &random)
 {
     QStyleOptionButton style;
     style.initFrom(option);
@@ -103,11 +89,11 @@ QPoint onOption(const forms::OptionButton *option, QRandomGenerator &random)
 // A point of the frame that lies on neither option.
 QPoint frameOnly(const Main &window, QRandomGenerator &random)
 {
-    const QRect option0 = window.Opt3.Item(0)->geometry();
-    const QRect option1 = window.Opt3.Item(1)->geometry();
+    const QRect option0 = qtWidget(window.Opt3.Item(0))->geometry();
+    const QRect option1 = qtWidget(window.Opt3.Item(1))->geometry();
     for (;;) {
-        const QPoint global = somewhereIn(window.FrmZel, random);
-        const QPoint local = window.FrmZel->mapFromGlobal(global);
+        const QPoint global = somewhereIn(qtWidget(window.FrmZel), random);
+        const QPoint local = qtWidget(window.FrmZel)->mapFromGlobal(global);
         if (!option0.contains(local) && !option1.contains(local))
             return global;
     }
@@ -130,27 +116,25 @@ void TestX11Events::cleanupTestCase()
 void TestX11Events::randomInputKeepsTheWindowConsistent()
 {
     const RecordedErrors errors;
-    PageSink pages;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &pages, "open");
-    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    const WebPages pages;
 
     Main window;
     window.raiseLoad();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qtWindow(window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(qtWindow(window)));
     // A bare X server has no window manager to hand out the focus.
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    m_input->watch(window.winId());
+    qtWindow(window)->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(qtWindow(window)));
+    m_input->watch(qtWindow(window)->winId());
 
     Tally tally;
     bool showingDraw = false;
-    connect(window.CmdZelvor, &QAbstractButton::clicked, &window, [&] {
+    connect(qtWidget(window.CmdZelvor), &QAbstractButton::clicked, qtWindow(window), [&] {
         ++tally.draws;
         showingDraw = true;
     });
     for (int16_t index = 0; index <= 1; ++index) {
-        connect(window.Opt3.Item(index), &QAbstractButton::clicked, &window, [&] {
+        connect(qtWidget(window.Opt3.Item(index)), &QAbstractButton::clicked, qtWindow(window), [&] {
             ++tally.choices;
             showingDraw = false;
         });
@@ -163,7 +147,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
     for (int step = 0; step < EventCount; ++step) {
         const auto event = static_cast<Event>(random.bounded(static_cast<int>(Event::Count)));
         const std::array<int16_t, 4> digitsBefore = window.drawnDigits();
-        const Tally before{tally.draws, tally.choices, pages.opened};
+        const Tally before{tally.draws, tally.choices, pages.opened().size()};
         const int16_t gameBefore = window.gameMode();
 
         switch (event) {
@@ -177,22 +161,22 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
         case Event::Up: m_input->key(XK_Up); break;
         case Event::Down: m_input->key(XK_Down); break;
         case Event::Escape: m_input->key(XK_Escape); break;
-        case Event::ClickButton: m_input->click(somewhereIn(window.CmdZelvor, random)); break;
-        case Event::ClickOption0: m_input->click(onOption(window.Opt3.Item(0), random)); break;
-        case Event::ClickOption1: m_input->click(onOption(window.Opt3.Item(1), random)); break;
+        case Event::ClickButton: m_input->click(somewhereIn(qtWidget(window.CmdZelvor), random)); break;
+        case Event::ClickOption0: m_input->click(onOption(qtWidget(window.Opt3.Item(0)), random)); break;
+        case Event::ClickOption1: m_input->click(onOption(qtWidget(window.Opt3.Item(1)), random)); break;
         case Event::ClickFrame: m_input->click(frameOnly(window, random)); break;
-        case Event::ClickNotice: m_input->click(somewhereIn(window.LblPirkel, random)); break;
-        case Event::ClickVersion: m_input->click(somewhereIn(window.Label1, random)); break;
-        case Event::ClickBanner: m_input->click(somewhereIn(window.Img5.Item(gameBefore), random)); break;
+        case Event::ClickNotice: m_input->click(somewhereIn(qtWidget(window.LblPirkel), random)); break;
+        case Event::ClickVersion: m_input->click(somewhereIn(qtWidget(window.Label1), random)); break;
+        case Event::ClickBanner: m_input->click(somewhereIn(qtWidget(window.Img5.Item(gameBefore)), random)); break;
         case Event::ClickBall: {
             const std::array<const forms::ControlArray<forms::Image> *, 4> balls{&window.Img1, &window.Img2,
                                                                                  &window.Img3, &window.Img4};
-            m_input->click(somewhereIn(balls[random.bounded(4)]->Item(10), random));
+            m_input->click(somewhereIn(qtWidget(balls[random.bounded(4)]->Item(10)), random));
             break;
         }
-        case Event::RightClickButton: m_input->click(somewhereIn(window.CmdZelvor, random), XInput::Button::Right); break;
+        case Event::RightClickButton: m_input->click(somewhereIn(qtWidget(window.CmdZelvor), random), XInput::Button::Right); break;
         case Event::DragOffButton:
-            m_input->drag(somewhereIn(window.CmdZelvor, random), somewhereIn(window.Img1.Item(10), random));
+            m_input->drag(somewhereIn(qtWidget(window.CmdZelvor), random), somewhereIn(qtWidget(window.Img1.Item(10)), random));
             break;
         case Event::Count: break;
         }
@@ -200,7 +184,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
         QVERIFY2(m_input->settle(), qPrintable(where + QStringLiteral(": the window stopped answering")));
 
         const Tally made{tally.draws - before.draws, tally.choices - before.choices,
-                         pages.opened - before.pagesOpened};
+                         pages.opened().size() - before.pagesOpened};
         QVERIFY2(made.draws <= 1 && made.choices <= 1 && made.draws + made.choices <= 1,
                  qPrintable(where + QStringLiteral(": one event ran several handlers")));
         // Only a draw changes the digits; a game choice leaves them as they are.
@@ -242,7 +226,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
     }
 
     const int drawsBefore = tally.draws;
-    m_input->click(somewhereIn(window.CmdZelvor, *QRandomGenerator::global()));
+    m_input->click(somewhereIn(qtWidget(window.CmdZelvor), *QRandomGenerator::global()));
     QVERIFY2(m_input->settle(), "the window stopped answering");
     QCOMPARE(tally.draws, drawsBefore + 1);
     QCOMPARE(windowFault(window, true), QString());

@@ -1,10 +1,8 @@
 #include "font.h"
 
-#include <QtMath>
-
 #include <array>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 struct Substitute
@@ -24,11 +22,6 @@ constexpr std::array<Substitute, 4> substitutes = {{
 
 } // namespace
 
-int pointsToPixels(double points)
-{
-    return qRound(points * 96.0 / 72.0);
-}
-
 QFont toQFont(const FontRecord &record)
 {
     QFont font(QString::fromUtf8(record.face));
@@ -37,6 +30,8 @@ QFont toQFont(const FontRecord &record)
     font.setItalic(record.italic);
     font.setUnderline(false);
     font.setStrikeOut(false);
+    // A QFont has no character set: Qt picks each glyph from a face that
+    // covers its script, so record.charset has nothing to set here.
     return font;
 }
 
@@ -46,4 +41,4 @@ void installFontSubstitutes()
         QFont::insertSubstitution(QString::fromUtf8(substitute.face), QString::fromUtf8(substitute.standIn));
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QImage>
 
-namespace forms {
+namespace forms::qt {
 
 // The first image of a Windows icon file with its transparency mask in force.
 // Qt reads the colours of such an image but, below 32 bits per pixel, drops
@@ -13,4 +13,4 @@ QImage readIconFile(const QByteArray &file);
 
 QIcon loadIcon(const QString &path);
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "color.h"
+#include "forms/controls.h"
 
 #include <QPushButton>
 
-namespace forms {
+namespace forms::qt {
 
 // A command button. In the graphical style it paints its own face in its
 // BackColor, exactly, where a styled button would shade the colour away.
-class CommandButton : public QPushButton
+class CommandButton : public QPushButton, public forms::CommandButton
 {
     Q_OBJECT
 
@@ -18,8 +18,12 @@ public:
     void setGraphical(bool graphical);
     bool isGraphical() const { return m_graphical; }
 
-    void setBackColor(Color color);
-    Color backColor() const { return m_backColor; }
+    void setBackColor(Color color) override;
+    Color backColor() const override { return m_backColor; }
+
+    // Visible belongs to the widget and to the face alike.
+    void setVisible(bool visible) override { QPushButton::setVisible(visible); }
+    bool visible() const override { return !isHidden(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,4 +33,4 @@ private:
     Color m_backColor = SystemColor(15);
 };
 
-} // namespace forms
+} // namespace forms::qt

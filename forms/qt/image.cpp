@@ -4,18 +4,11 @@
 
 #include <utility>
 
-namespace forms {
+namespace forms::qt {
 
 Image::Image(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-}
-
-void Image::setPicture(const QPixmap &picture)
-{
-    m_source = nullptr;
-    m_picture = picture;
-    update();
 }
 
 void Image::setPicture(std::function<QPixmap()> source)
@@ -52,4 +45,4 @@ void Image::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -5,14 +5,9 @@
 
 #include <array>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
-namespace forms {
+namespace forms::qt {
 namespace {
 
-#ifndef Q_OS_WIN
 // The system colours by index, each given by the palette role that plays the
 // same part here.
 constexpr std::array<QPalette::ColorRole, 25> systemColorRoles = {
@@ -42,18 +37,12 @@ constexpr std::array<QPalette::ColorRole, 25> systemColorRoles = {
     QPalette::ToolTipText,     // 23 tooltip text
     QPalette::ToolTipBase,     // 24 tooltip background
 };
-#endif
 
 QColor systemColor(uint8_t index)
 {
-#ifdef Q_OS_WIN
-    const DWORD value = GetSysColor(index);
-    return QColor(GetRValue(value), GetGValue(value), GetBValue(value));
-#else
     if (index >= systemColorRoles.size())
         return QColor(Qt::black);
     return QGuiApplication::palette().color(QPalette::Active, systemColorRoles[index]);
-#endif
 }
 
 } // namespace
@@ -61,8 +50,8 @@ QColor systemColor(uint8_t index)
 QColor toQColor(Color color)
 {
     if (isSystemColor(color))
-        return systemColor(static_cast<uint8_t>(color & 0xFF));
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+        return systemColor(systemColorIndex(color));
+    return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 QWidget *step(QWidget *widget, bool forward)
@@ -17,6 +17,7 @@ QWidget *step(QWidget *widget, bool forward)
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
     connect(this, &QAbstractButton::toggled, this, &OptionButton::updateTabStops);
+    connect(this, &QAbstractButton::clicked, this, [this] { raiseClick(); });
     updateTabStops();
 }
 
@@ -83,4 +84,4 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-} // namespace forms
+} // namespace forms::qt

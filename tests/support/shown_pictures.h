@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt_widgets.h"
 #include "window/main_window.h"
 
 #include <QList>
@@ -7,12 +8,12 @@
 #include <array>
 
 // The indexes of the items of a picture array that show in the window.
-inline QList<int> shownItems(const forms::ControlArray<forms::Image> &array, const QWidget *window)
+inline QList<int> shownItems(const forms::ControlArray<forms::Image> &array, const Main &window)
 {
     QList<int> shown;
     for (int16_t index = 0; index <= array.upperBound(); ++index) {
         const forms::Image *item = array.find(index);
-        if (item && item->isVisibleTo(window))
+        if (item && qtWidget(item)->isVisibleTo(qtWindow(window)))
             shown.append(index);
     }
     return shown;
@@ -27,7 +28,7 @@ struct ShownPictures
 
 inline ShownPictures shownPictures(const Main &window)
 {
-    return {{shownItems(window.Img1, &window), shownItems(window.Img2, &window),
-             shownItems(window.Img3, &window), shownItems(window.Img4, &window)},
-            shownItems(window.Img5, &window)};
+    return {{shownItems(window.Img1, window), shownItems(window.Img2, window), shownItems(window.Img3, window),
+             shownItems(window.Img4, window)},
+            shownItems(window.Img5, window)};
 }

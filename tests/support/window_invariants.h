@@ -10,7 +10,7 @@
 // position 4 empty in Zelvor3.
 inline QString windowFault(const Main &window, bool showingDraw)
 {
-    if (!window.isVisible())
+    if (!qtWindow(window)->isVisible())
         return QStringLiteral("the window is gone");
     const int16_t game = window.gameMode();
     if (game != 0 && game != 1)

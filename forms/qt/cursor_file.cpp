@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QPixmap>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 uint16_t readWord(const QByteArray &bytes, int offset)
@@ -40,4 +40,4 @@ QCursor loadCursor(const QString &path)
     return QCursor(shape, hotspot->x(), hotspot->y());
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,12 +1,15 @@
 #include "command_button.h"
 
+#include "color.h"
+
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
-namespace forms {
+namespace forms::qt {
 
-CommandButton::CommandButton(QWidget *parent) : QPushButton(parent) {}
+CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] { raiseClick(); });
+}
 
 void CommandButton::setGraphical(bool graphical)
 {
@@ -38,7 +41,8 @@ void CommandButton::paintEvent(QPaintEvent *event)
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Shadow);
     const QColor mid = palette().color(QPalette::Dark);
-    const QRect outer = box.adjusted(0, 0, -1, -1);
+    // The dark edge is the outermost pixel all round.
+    const QRect outer = box;
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     auto bevel = [&painter](const QRect &r, const QColor &topLeft, const QColor &bottomRight) {
         painter.setPen(topLeft);
@@ -64,13 +68,15 @@ void CommandButton::paintEvent(QPaintEvent *event)
                                    QPalette::ButtonText));
     painter.drawText(textBox, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
+    // A dotted rectangle inside the face, one pixel on and one off, in place
+    // of the style's focus frame, which would tint the face.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = box.adjusted(4, 4, -4, -4);
-        focus.backgroundColor = face;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        QPen dots(palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
+        dots.setDashPattern({1, 1});
+        painter.setPen(dots);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(4, 4, -5, -5));
     }
 }
 
-} // namespace forms
+} // namespace forms::qt

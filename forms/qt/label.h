@@ -1,20 +1,22 @@
 #pragma once
 
+#include "forms/controls.h"
+
 #include <QLabel>
 
-namespace forms {
+namespace forms::qt {
 
 // A label that raises Click when the mouse releases over it, and may carry a
 // cursor of its own.
-class Label : public QLabel
+class Label : public QLabel, public forms::Label
 {
     Q_OBJECT
 
 public:
     explicit Label(QWidget *parent = nullptr);
 
-signals:
-    void Click();
+    void setVisible(bool visible) override { QLabel::setVisible(visible); }
+    bool visible() const override { return !isHidden(); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -24,4 +26,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace forms
+} // namespace forms::qt

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace forms {
+namespace forms::qt {
 
 // The hotspot of the first image of a Windows cursor file, from its directory
 // entry; Qt reads the picture of such a file but not where it points.
@@ -15,4 +15,4 @@ std::optional<QPoint> cursorHotspot(const QByteArray &file);
 // A cursor from a Windows cursor file, pointing at the file's hotspot.
 QCursor loadCursor(const QString &path);
 
-} // namespace forms
+} // namespace forms::qt

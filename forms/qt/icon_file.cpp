@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 constexpr int HeaderSize = 6;
@@ -74,4 +74,4 @@ QIcon loadIcon(const QString &path)
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
-} // namespace forms
+} // namespace forms::qt

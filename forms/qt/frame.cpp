@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 constexpr int CaptionIndent = 8;
@@ -11,7 +11,7 @@ constexpr int CaptionPadding = 2;
 
 } // namespace
 
-Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
+Frame::Frame(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -26,13 +26,13 @@ void Frame::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(line.translated(1, 1));
 
-    if (title().isEmpty())
+    if (m_caption.isEmpty())
         return;
-    const QRect caption(CaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * CaptionPadding,
+    const QRect caption(CaptionIndent, 0, metrics.horizontalAdvance(m_caption) + 2 * CaptionPadding,
                         metrics.height());
     painter.fillRect(caption, palette().color(backgroundRole()));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "forms/controls.h"
+
 #include <QRadioButton>
 
-namespace forms {
+namespace forms::qt {
 
 // An option button; the options in one container form one group. As on
 // Windows, only the chosen option of a group is a tab stop (every option,
 // while none is chosen), and the arrow keys move the choice round the group.
-class OptionButton : public QRadioButton
+class OptionButton : public QRadioButton, public forms::OptionButton
 {
     Q_OBJECT
 
@@ -16,8 +18,11 @@ public:
 
     // Chooses the option from code; unlike a click by the user this raises
     // no Click.
-    void setValue(bool value) { setChecked(value); }
-    bool value() const { return isChecked(); }
+    void setValue(bool value) override { setChecked(value); }
+    bool value() const override { return isChecked(); }
+
+    void setVisible(bool visible) override { QRadioButton::setVisible(visible); }
+    bool visible() const override { return !isHidden(); }
 
 protected:
     // The whole box takes the click, not just the circle and the caption.
@@ -30,4 +35,4 @@ private:
     void updateTabStops();
 };
 
-} // namespace forms
+} // namespace forms::qt

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace forms {
+namespace forms::qt {
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -25,10 +25,10 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         m_pressed = false;
         event->accept();
         if (rect().contains(event->position().toPoint()))
-            emit Click();
+            raiseClick();
         return;
     }
     QLabel::mouseReleaseEvent(event);
 }
 
-} // namespace forms
+} // namespace forms::qt

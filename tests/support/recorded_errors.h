@@ -12,7 +12,7 @@ class RecordedErrors
 public:
     RecordedErrors()
         : m_previous(forms::setErrorHandler(
-                  [this](const forms::RuntimeError &error, QWidget *) { m_errors.push_back(error); }))
+                  [this](const forms::RuntimeError &error, forms::Form *) { m_errors.push_back(error); }))
     {
     }
     ~RecordedErrors() { forms::setErrorHandler(m_previous); }
