@@ -1,6 +1,8 @@
 // The handlers on a live window of the offscreen platform, each called
 // directly, and the road from a press to the end of the repaint it causes.
 // Google Benchmark prints the time per call; run with repetitions for medians.
+#include "forms/qt/font.h"
+#include "forms/qt/window.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -77,13 +79,14 @@ void PressToRepaint(benchmark::State &state)
     Main &window = liveWindow();
     window.SelectGame(static_cast<int16_t>(state.range(0)));
     settle();
+    QWidget &button = forms::qt::widgetOf(*window.CmdZelvor);
     PaintCounter counter;
-    window.CmdZelvor->installEventFilter(&counter);
+    button.installEventFilter(&counter);
     for (auto _ : state) {
-        QTest::mouseClick(window.CmdZelvor, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
         settle();
     }
-    window.CmdZelvor->removeEventFilter(&counter);
+    button.removeEventFilter(&counter);
     state.counters["repaints per press"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PressToRepaint)->ArgName("game")->Arg(0)->Arg(1);
@@ -95,7 +98,7 @@ void SwitchToRepaint(benchmark::State &state)
     int16_t index = 0;
     for (auto _ : state) {
         index = static_cast<int16_t>(1 - index);
-        QTest::mouseClick(window.Opt3.Item(index), Qt::LeftButton);
+        QTest::mouseClick(&forms::qt::widgetOf(*window.Opt3.Item(index)), Qt::LeftButton);
         settle();
     }
 }
@@ -117,12 +120,14 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    forms::qt::installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
 
     Main window;
     window.raiseLoad();
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    forms::qt::Window &shown = forms::qt::windowOf(window);
+    shown.show();
+    if (!QTest::qWaitForWindowExposed(&shown))
         return 1;
     live = &window;
     benchmark::RunSpecifiedBenchmarks();

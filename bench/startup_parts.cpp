@@ -5,15 +5,17 @@
 // rest, as the first presses and switches would.
 //
 // Usage: bench_startup_parts <runs>
-#include "forms/cursor_file.h"
-#include "forms/font.h"
+#include "forms/qt/cursor_file.h"
+#include "forms/qt/font.h"
+#include "forms/qt/icon_file.h"
+#include "forms/qt/image.h"
+#include "forms/qt/window.h"
 #include "window/main_layout.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QIcon>
 
 #include <algorithm>
 #include <array>
@@ -65,18 +67,19 @@ int measureOnce(int argc, char *argv[])
     lap();
 
     const forms::FormLayout &layout = mainLayout();
-    forms::installFontSubstitutes();
-    (void)QFontMetrics(forms::toQFont(layout.form.font)).height();
+    forms::qt::installFontSubstitutes();
+    (void)QFontMetrics(forms::qt::toQFont(layout.form.font)).height();
     for (const forms::ControlRecord &record : layout.controls) {
         if (record.font)
-            (void)QFontMetrics(forms::toQFont(*record.font)).height();
+            (void)QFontMetrics(forms::qt::toQFont(*record.font)).height();
     }
     lap();
 
-    (void)QIcon(QString::fromUtf8(layout.form.icon)).pixmap(32);
+    const QString assets = QStringLiteral(":/assets/");
+    (void)forms::qt::loadIcon(assets + QString::fromUtf8(layout.form.icon)).pixmap(32);
     for (const forms::ControlRecord &record : layout.controls) {
         if (record.mouseIcon)
-            (void)forms::loadCursor(QString::fromUtf8(record.mouseIcon));
+            (void)forms::qt::loadCursor(assets + QString::fromUtf8(record.mouseIcon));
     }
     lap();
 
@@ -87,13 +90,14 @@ int measureOnce(int argc, char *argv[])
     lap();
 
     PaintSeen paint;
-    window.installEventFilter(&paint);
-    window.show();
+    forms::qt::Window &shown = forms::qt::windowOf(window);
+    shown.installEventFilter(&paint);
+    shown.show();
     while (!paint.seen)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     lap();
 
-    for (const forms::Image *image : window.findChildren<forms::Image *>())
+    for (const forms::qt::Image *image : shown.findChildren<forms::qt::Image *>())
         (void)image->picture().size();
     lap();
 
