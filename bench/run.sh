@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the program and its benchmarks in
 # build/bench (as the release build: RelWithDebInfo) and runs them all,
-# printing their figures: start-up against a bare Qt window under Xvfb, the
-# start-up taken apart by step, and the handlers on an offscreen window.
+# printing their figures: start-up against a bare Qt window and against the
+# same window written by hand in plain Qt under Xvfb, the start-up taken apart
+# by step, and the handlers on an offscreen window.
 # No figure fails anything. Usage: bash bench/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh >/dev/null
 build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVOR_BENCHMARKS=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVOR_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build"
 
 runtime=$(mktemp -d)
@@ -20,7 +21,7 @@ echo
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo
 bash tests/x11/with_xvfb.sh "$build/bench/bench_startup" 20 \
-  bare="$build/bench/bench_bare_window" zelvor="$build/zelvor"
+  bare="$build/bench/bench_bare_window" hand-written="$build/bench/bench_hand_written_peer" zelvor="$build/zelvor"
 echo
 QT_QPA_PLATFORM=xcb bash tests/x11/with_xvfb.sh "$build/bench/bench_startup_parts" 10 2>/dev/null
 echo

@@ -1,9 +1,10 @@
-// Start-up from outside: starts each program in turn (A B A B ...), watches
-// the root window of the X server for its window to be created, mapped and
-// first painted (XDamage), closes it as a window manager would, and reads
-// its peak resident memory from wait4. Prints the medians of each program.
+// Start-up from outside: starts each program in turn (A B C A B C ...),
+// watches the root window of the X server for its window to be created,
+// mapped and first painted (XDamage), closes it as a window manager would, and
+// reads its peak resident memory from wait4. Prints the medians of each
+// program, and the last one's against each of the others.
 //
-// Usage: bench_startup <pairs> <name>=<program> <name>=<program>
+// Usage: bench_startup <rounds> <name>=<program> <name>=<program>...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -167,11 +168,14 @@ std::optional<Program> parseProgram(const char *argument)
 
 int main(int argc, char *argv[])
 {
-    std::optional<Program> a = argc == 4 ? parseProgram(argv[2]) : std::nullopt;
-    std::optional<Program> b = argc == 4 ? parseProgram(argv[3]) : std::nullopt;
-    const int pairs = argc == 4 ? std::atoi(argv[1]) : 0;
-    if (!a || !b || pairs < 1) {
-        std::fprintf(stderr, "usage: %s <pairs> <name>=<program> <name>=<program>\n", argv[0]);
+    const int rounds = argc >= 4 ? std::atoi(argv[1]) : 0;
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i) {
+        if (std::optional<Program> program = parseProgram(argv[i]))
+            programs.push_back(*program);
+    }
+    if (rounds < 1 || programs.size() < 2 || programs.size() != static_cast<size_t>(argc - 2)) {
+        std::fprintf(stderr, "usage: %s <rounds> <name>=<program> <name>=<program>...\n", argv[0]);
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -181,15 +185,17 @@ int main(int argc, char *argv[])
     }
 
     Watcher watcher(display);
-    // One run of each first, unmeasured, so that both find the disk cache and
+    // One run of each first, unmeasured, so that all find the disk cache and
     // fontconfig's cache files warm.
-    if (!watcher.run(*a) || !watcher.run(*b))
-        return 1;
+    for (const Program &program : programs) {
+        if (!watcher.run(program))
+            return 1;
+    }
 
-    std::vector<Sample> samples[2];
-    for (int pair = 0; pair < pairs; ++pair) {
-        for (int which = 0; which < 2; ++which) {
-            const std::optional<Sample> sample = watcher.run(which == 0 ? *a : *b);
+    std::vector<std::vector<Sample>> samples(programs.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t which = 0; which < programs.size(); ++which) {
+            const std::optional<Sample> sample = watcher.run(programs[which]);
             if (!sample)
                 return 1;
             samples[which].push_back(*sample);
@@ -197,28 +203,31 @@ int main(int argc, char *argv[])
     }
     XCloseDisplay(display);
 
-    struct Summary
-    {
-        double mapped, painted, peak;
-    } summary[2];
-    for (int which = 0; which < 2; ++which) {
+    std::vector<Sample> medians;
+    for (const std::vector<Sample> &taken : samples) {
         std::vector<double> mapped, painted, peak;
-        for (const Sample &sample : samples[which]) {
+        for (const Sample &sample : taken) {
             mapped.push_back(sample.mappedMs);
             painted.push_back(sample.paintedMs);
             peak.push_back(sample.peakMiB);
         }
-        summary[which] = {median(mapped), median(painted), median(peak)};
+        medians.push_back({median(mapped), median(painted), median(peak)});
     }
 
-    std::printf("Start-up under Xvfb, %d pairs run in turns; medians from process start\n", pairs);
-    std::printf("%-14s %12s %16s %16s\n", "program", "mapped (ms)", "first paint (ms)", "peak RSS (MiB)");
-    for (int which = 0; which < 2; ++which) {
-        std::printf("%-14s %12.1f %16.1f %16.1f\n", (which == 0 ? a : b)->name.c_str(), summary[which].mapped,
-                    summary[which].painted, summary[which].peak);
+    std::printf("Start-up under Xvfb, %d rounds run in turns; medians from process start\n", rounds);
+    std::printf("%-20s %12s %16s %24s\n", "program", "mapped (ms)", "first paint (ms)", "peak RSS (MiB)");
+    for (size_t which = 0; which < programs.size(); ++which) {
+        std::printf("%-20s %12.1f %16.1f %24.1f\n", programs[which].name.c_str(), medians[which].mappedMs,
+                    medians[which].paintedMs, medians[which].peakMiB);
     }
-    std::printf("%-14s %12.2fx %15.2fx %+15.1f\n", (b->name + "/" + a->name).c_str(),
-                summary[1].mapped / summary[0].mapped, summary[1].painted / summary[0].painted,
-                summary[1].peak - summary[0].peak);
+    const Program &subject = programs.back();
+    const Sample &measured = medians.back();
+    for (size_t which = 0; which + 1 < programs.size(); ++which) {
+        const Sample &other = medians[which];
+        std::printf("%-20s %11.2fx %15.2fx %14.2fx (%+.1f MiB)\n",
+                    (subject.name + "/" + programs[which].name).c_str(), measured.mappedMs / other.mappedMs,
+                    measured.paintedMs / other.paintedMs, measured.peakMiB / other.peakMiB,
+                    measured.peakMiB - other.peakMiB);
+    }
     return 0;
 }
