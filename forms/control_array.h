@@ -46,7 +46,6 @@ public:
     }
 
     int16_t upperBound() const { return static_cast<int16_t>(m_items.size()) - 1; }
-    const std::string &name() const { return m_name; }
 
 private:
     std::string m_name;

@@ -60,7 +60,11 @@ QString arrayName(const QWidget *widget)
     return widget->objectName().section(u'(', 0, 0);
 }
 
+enum class ButtonLook { AtRest, Pressed, Focused };
+
 } // namespace
+
+Q_DECLARE_METATYPE(ButtonLook)
 
 class TestLayout : public QObject
 {
@@ -77,6 +81,8 @@ private slots:
     void fonts();
     void systemColorsComeFromThePalette();
     void drawButtonShowsTheGameColour();
+    void drawButtonFaceAndEdges_data();
+    void drawButtonFaceAndEdges();
     void versionLabelIsPureRed();
     void labelsAreSizedToTheirText_data();
     void labelsAreSizedToTheirText();
@@ -254,6 +260,68 @@ void TestLayout::drawButtonShowsTheGameColour()
     button->setDown(false);
     QCOMPARE(QColor(dominantColor(pressed)), QColor(19, 229, 19));
     QVERIFY(pressed != raised);
+}
+
+void TestLayout::drawButtonFaceAndEdges_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<ButtonLook>("look");
+    QTest::addColumn<QColor>("face");
+
+    const QColor red(255, 0, 0);
+    const QColor green(19, 229, 19);
+    QTest::newRow("Zelvor3 at rest") << 0 << ButtonLook::AtRest << red;
+    QTest::newRow("Zelvor3 pressed") << 0 << ButtonLook::Pressed << red;
+    QTest::newRow("Zelvor3 focused") << 0 << ButtonLook::Focused << red;
+    QTest::newRow("Zelvor4 at rest") << 1 << ButtonLook::AtRest << green;
+    QTest::newRow("Zelvor4 pressed") << 1 << ButtonLook::Pressed << green;
+    QTest::newRow("Zelvor4 focused") << 1 << ButtonLook::Focused << green;
+}
+
+// The button's outermost right column and bottom row are its dark edge, and a
+// row and a column of its face, inside the bevel and clear of the caption and
+// the focus rectangle, keep the exact game colour, focused or not.
+void TestLayout::drawButtonFaceAndEdges()
+{
+    QFETCH(int, game);
+    QFETCH(ButtonLook, look);
+    QFETCH(QColor, face);
+
+    QTest::mouseClick(qtWidget(m_window->Opt3.Item(int16_t(game))), Qt::LeftButton);
+    forms::qt::CommandButton *button = qtWidget(m_window->CmdZelvor);
+    qtWindow(*m_window)->activateWindow();
+    QApplication::setActiveWindow(qtWindow(*m_window));
+    if (look == ButtonLook::Focused)
+        button->setFocus(Qt::TabFocusReason);
+    else
+        qtWidget(m_window->Opt3.Item(int16_t(game)))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(button->hasFocus(), look == ButtonLook::Focused);
+    button->setDown(look == ButtonLook::Pressed);
+    const QImage image = grabOf(button, button->rect());
+    button->setDown(false);
+
+    const QRgb edge = button->palette().color(QPalette::Shadow).rgb();
+    QVERIFY(edge != face.rgb());
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (int y = 1; y < bottom; ++y)
+        QVERIFY2(image.pixel(right, y) == edge, qPrintable(QStringLiteral("right edge, row %1").arg(y)));
+    for (int x = 1; x < right; ++x)
+        QVERIFY2(image.pixel(x, bottom) == edge, qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
+
+    for (int x = 3; x <= right - 3; ++x)
+        QVERIFY2(image.pixel(x, 3) == face.rgb(), qPrintable(QStringLiteral("face row, column %1").arg(x)));
+    for (int y = 3; y <= bottom - 3; ++y)
+        QVERIFY2(image.pixel(3, y) == face.rgb(), qPrintable(QStringLiteral("face column, row %1").arg(y)));
+
+    // The focus shows as a dotted line inside the face, and only with the focus.
+    int dots = 0;
+    for (int y = 5; y <= bottom - 5; ++y)
+        dots += image.pixel(4, y) != face.rgb();
+    if (look == ButtonLook::Focused)
+        QVERIFY2(dots >= (bottom - 9) / 2, "no dotted focus rectangle");
+    else
+        QCOMPARE(dots, 0);
 }
 
 void TestLayout::versionLabelIsPureRed()

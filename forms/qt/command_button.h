@@ -16,7 +16,6 @@ public:
     explicit CommandButton(QWidget *parent = nullptr);
 
     void setGraphical(bool graphical);
-    bool isGraphical() const { return m_graphical; }
 
     void setBackColor(Color color) override;
     Color backColor() const override { return m_backColor; }

@@ -16,8 +16,6 @@ class Frame : public QWidget, public forms::Frame
 public:
     Frame(const QString &caption, QWidget *parent = nullptr);
 
-    const QString &caption() const { return m_caption; }
-
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
     bool visible() const override { return !isHidden(); }
 

@@ -22,9 +22,6 @@ public:
     Control &control(std::size_t storedIndex) const override;
     std::uintptr_t handle() const override;
 
-    // The widget made from the record at this place in stored order.
-    QWidget *widget(std::size_t storedIndex) const { return m_widgets[storedIndex]; }
-
     void setVisible(bool visible) override;
 
 protected:

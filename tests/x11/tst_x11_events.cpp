@@ -147,7 +147,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
     for (int step = 0; step < EventCount; ++step) {
         const auto event = static_cast<Event>(random.bounded(static_cast<int>(Event::Count)));
         const std::array<int16_t, 4> digitsBefore = window.drawnDigits();
-        const Tally before{tally.draws, tally.choices, pages.opened().size()};
+        const Tally before{tally.draws, tally.choices, static_cast<int>(pages.opened().size())};
         const int16_t gameBefore = window.gameMode();
 
         switch (event) {
@@ -184,7 +184,7 @@ void TestX11Events::randomInputKeepsTheWindowConsistent()
         QVERIFY2(m_input->settle(), qPrintable(where + QStringLiteral(": the window stopped answering")));
 
         const Tally made{tally.draws - before.draws, tally.choices - before.choices,
-                         pages.opened().size() - before.pagesOpened};
+                         static_cast<int>(pages.opened().size()) - before.pagesOpened};
         QVERIFY2(made.draws <= 1 && made.choices <= 1 && made.draws + made.choices <= 1,
                  qPrintable(where + QStringLiteral(": one event ran several handlers")));
         // Only a draw changes the digits; a game choice leaves them as they are.

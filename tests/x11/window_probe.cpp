@@ -4,6 +4,7 @@
 //   window_probe check <id> <x> <y> <width> <height>
 //   window_probe click <id> <x> <y>               a left click at a point of the window
 //   window_probe close <id>                       WM_DELETE_WINDOW, as the close box sends it
+//   window_probe actions <title> <timeout ms>     under a window manager: what it offers on the window
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -124,6 +125,17 @@ int check(Display *display, Window window, int x, int y, int width, int height)
     expect(has32, "_NET_WM_ICON holds a 32 x 32 image");
     expect(cornerClear, "the icon is transparent at its corner");
 
+    // Motif hints: flags, functions, decorations. A fixed dialog may be moved
+    // and closed, and shows its title and window menu; nothing more.
+    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    const std::vector<unsigned long> frame = property(display, window, "_MOTIF_WM_HINTS", motif);
+    constexpr unsigned long functionsAndDecorations = 1 | 2;
+    constexpr unsigned long moveAndClose = 4 | 32;
+    constexpr unsigned long borderTitleAndMenu = 2 | 8 | 16;
+    expect(frame.size() >= 3 && (frame[0] & functionsAndDecorations) == functionsAndDecorations
+                   && frame[1] == moveAndClose && frame[2] == borderTitleAndMenu,
+           "_MOTIF_WM_HINTS: move and close only; border, title and menu only");
+
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     expect(contains(property(display, window, "WM_PROTOCOLS", XA_ATOM), deleteWindow),
            "WM_PROTOCOLS offers WM_DELETE_WINDOW");
@@ -156,10 +168,49 @@ int closeWindow(Display *display, Window window)
     return 0;
 }
 
+// The managed window with this title, from the manager's own client list.
+Window findClient(Display *display, const std::string &title)
+{
+    for (unsigned long client : property(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW))
+        if (titleOf(display, client) == title)
+            return client;
+    return 0;
+}
+
+int actions(Display *display, const std::string &title, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    Window window = 0;
+    std::vector<unsigned long> allowed;
+    while (std::chrono::steady_clock::now() < deadline) {
+        window = findClient(display, title);
+        if (window)
+            allowed = property(display, window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM);
+        if (!allowed.empty())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (allowed.empty()) {
+        std::fprintf(stderr, "window_probe: no managed window \"%s\" with allowed actions\n", title.c_str());
+        return 1;
+    }
+    const auto offers = [&](const char *action) {
+        return contains(allowed, XInternAtom(display, action, False));
+    };
+    expect(offers("_NET_WM_ACTION_MOVE"), "the manager offers moving");
+    expect(offers("_NET_WM_ACTION_CLOSE"), "the manager offers closing");
+    expect(!offers("_NET_WM_ACTION_RESIZE"), "the manager offers no resizing");
+    // Minimising is left out: openbox, by its own rule, lets no Motif hint
+    // take a button away, so what it offers there is its choice, not ours.
+    expect(!offers("_NET_WM_ACTION_MAXIMIZE_HORZ") && !offers("_NET_WM_ACTION_MAXIMIZE_VERT"),
+           "the manager offers no maximising");
+    return failures == 0 ? 0 : 1;
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: window_probe find <title> <ms> | check <id> <x> <y> <w> <h> | "
-                         "click <id> <x> <y> | close <id>\n");
+                         "click <id> <x> <y> | close <id> | actions <title> <ms>\n");
     return 2;
 }
 
@@ -188,6 +239,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "window_probe: no mapped window titled \"%s\"\n", argv[2]);
         return 1;
     }
+    if (command == "actions" && argc == 4)
+        return actions(display, argv[2], std::atoi(argv[3]));
     const Window window = std::strtoul(argv[2], nullptr, 0);
     if (command == "check" && argc == 7)
         return check(display, window, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
