@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what Zelvor needs, builds it and starts it.
+# Installs what building and running Zelvor need (root only for that), builds
+# the program and starts it. Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh run
 cmake --preset release
 cmake --build --preset release --target zelvor
 exec build/release/zelvor "$@"

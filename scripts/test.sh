@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what Zelvor needs, builds it and runs every test.
+# Installs what Zelvor and its tests need (root only for that), builds it with
+# its tests and benchmarks and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake --preset release
+bash scripts/install-deps.sh test
+cmake --preset release -DZELVOR_BENCHMARKS=ON
 cmake --build --preset release
 ctest --preset release --parallel "$(nproc)"
 
