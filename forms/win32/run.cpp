@@ -1,0 +1,43 @@
+#include "forms/run.h"
+
+#include "forms/form.h"
+#include "window.h"
+#include "application.h"
+#include "exception_guard.h"
+
+#include <objbase.h>
+
+namespace forms {
+
+int run(int &, char **, const ProjectDescription &project)
+{
+    win32::setApplicationName(project.applicationName);
+    // WIC, which decodes the pictures, is a COM library; the program has one thread.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+
+    int exitCode = 0;
+    {
+        std::unique_ptr<Form> form = project.createStartupForm();
+        form->raiseLoad();
+        win32::Window &window = win32::windowOf(*form);
+        window.show();
+
+        MSG message{};
+        BOOL got;
+        while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+            // The dialog manager gives the window Tab, the arrow keys among
+            // the options and Enter for the default button.
+            if (window.hwnd() && IsDialogMessageW(window.hwnd(), &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        exitCode = got == 0 ? static_cast<int>(message.wParam) : 1;
+    }
+    if (com)
+        CoUninitialize();
+    win32::rethrowKeptException();
+    return exitCode;
+}
+
+} // namespace forms
