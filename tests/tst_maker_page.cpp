@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -256,8 +257,11 @@ void MakerPageTest::aFailedOpenShowsNothing()
 
     switch (shell) {
     case Shell::NoWebHandler:
-        // Offscreen there is no desktop to hand the address to.
+        // Offscreen there is no desktop to hand the address to; Qt says so,
+        // once for each click, and the program shows nothing.
         m_pages.reset();
+        for (int click = 0; click < 2; ++click)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not support .*openUrl")));
         break;
     case Shell::ReportsFailure:
         shellResult = 31;

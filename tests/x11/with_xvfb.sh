@@ -30,4 +30,9 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "with_xvfb: Xvfb gave no display" >&2; exit 1; }
 
+# Qt warns at every start without a private runtime folder.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+fi
 DISPLAY=":$(head -n1 "$work/display")" "$@"
