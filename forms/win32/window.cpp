@@ -67,9 +67,11 @@ Window::Window(const FormLayout &layout)
 
 Window::~Window()
 {
-    m_controls.clear();
-    if (m_handle && IsWindow(m_handle))
+    // The child windows go with the window, before the controls that answer
+    // for them.
+    if (m_handle)
         DestroyWindow(m_handle);
+    m_controls.clear();
     if (m_owner)
         DestroyWindow(m_owner);
     if (m_bigIcon)
