@@ -2,7 +2,6 @@
 
 #include "font.h"
 #include "pictures.h"
-#include "text.h"
 
 #include <string>
 
