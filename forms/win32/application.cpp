@@ -22,4 +22,15 @@ HINSTANCE programInstance()
     return GetModuleHandleW(nullptr);
 }
 
+void registerWindowClass(LPCWSTR name, WNDPROC windowProc)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = programInstance();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
 } // namespace forms::win32

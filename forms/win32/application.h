@@ -12,4 +12,7 @@ const char *applicationName();
 // The program file, which holds the pictures and the cursor as resources.
 HINSTANCE programInstance();
 
+// A window class of the program, with the ordinary pointer as its cursor.
+void registerWindowClass(LPCWSTR name, WNDPROC windowProc);
+
 } // namespace forms::win32

@@ -14,13 +14,7 @@ Image::Image(const ControlContext &context)
 
 void Image::registerClass()
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = programInstance();
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WindowClass;
-    RegisterClassExW(&windowClass);
+    registerWindowClass(WindowClass, windowProc);
 }
 
 LRESULT CALLBACK Image::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)

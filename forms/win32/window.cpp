@@ -22,25 +22,14 @@ constexpr wchar_t OwnerClass[] = L"forms.Owner";
 // for Enter and Escape when no control answers to them.
 constexpr int FirstControlId = 100;
 
-void registerClass(LPCWSTR name, WNDPROC windowProc)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = programInstance();
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassExW(&windowClass);
-}
-
 void registerClasses(WNDPROC windowProc)
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    registerClass(WindowClass, windowProc);
-    registerClass(OwnerClass, DefWindowProcW);
+    registerWindowClass(WindowClass, windowProc);
+    registerWindowClass(OwnerClass, DefWindowProcW);
     Image::registerClass();
 }
 
