@@ -1,11 +1,14 @@
 #include "forms/run.h"
 
+// The face first: <windows.h> defines RGB as a macro.
 #include "forms/form.h"
-#include "window.h"
 #include "application.h"
 #include "exception_guard.h"
+#include "window.h"
 
 #include <objbase.h>
+
+#include <cstdio>
 
 namespace forms {
 
@@ -17,7 +20,16 @@ int run(int &, char **, const ProjectDescription &project)
 
     int exitCode = 0;
     {
-        std::unique_ptr<Form> form = project.createStartupForm();
+        std::unique_ptr<Form> form;
+        try {
+            form = project.createStartupForm();
+        } catch (const MissingControl &fault) {
+            // A window whose code and layout disagree cannot be shown at all.
+            std::fprintf(stderr, "%s: %s\n", project.applicationName, fault.what());
+            if (com)
+                CoUninitialize();
+            return 1;
+        }
         form->raiseLoad();
         win32::Window &window = win32::windowOf(*form);
         window.show();
