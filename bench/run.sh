@@ -3,7 +3,8 @@
 # build/bench (as the release build: RelWithDebInfo) and runs them all,
 # printing their figures: start-up against a bare Qt window and against the
 # same window written by hand in plain Qt under Xvfb, the start-up taken apart
-# by step, and the handlers on an offscreen window.
+# by step, the handlers on an offscreen window, and the Windows program's size
+# and start-up under Wine beside a bare Win32 window.
 # No figure fails anything. Usage: bash bench/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +28,5 @@ QT_QPA_PLATFORM=xcb bash tests/x11/with_xvfb.sh "$build/bench/bench_startup_part
 echo
 "$build/bench/bench_handlers" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true 2>&1 \
   | grep -v -E '_(mean|stddev|cv) '
+echo
+bash tests/x11/with_xvfb.sh bash bench/windows_figures.sh "$build/bench/bench_wine_startup" 10

@@ -74,25 +74,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a prefix"
-# Debian's Wine does not find the fonts of fonts-wine by itself.
-ln -s /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-
-# The stored Japanese face names, mapped to the faces that stand in for them,
-# as a UTF-16 registry file: that way the names survive any locale.
-{
-  printf '\xff\xfe'
-  iconv -f UTF-8 -t UTF-16LE <<'REG' | sed 's/$/\r/'
-Windows Registry Editor Version 5.00
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"ＭＳ ゴシック"="IPAGothic"
-"ＭＳ Ｐゴシック"="IPAPGothic"
-"ＤＦＰ中丸ゴシック体"="MotoyaLMaru"
-"ＤＦPOP1体W5"="Konatu"
-REG
-} >"$scratch/fonts.reg"
-wine regedit /S "Z:${scratch//\//\\}\\fonts.reg" || fail "regedit could not load the font replacements"
+bash "$source_dir/tests/windows/make_wine_prefix.sh" || fail "no Wine prefix"
 
 # A stand-in for the desktop's address handler: Wine's browser bridge runs
 # xdg-open from PATH; this one only writes down what it was given.
