@@ -33,7 +33,7 @@ x86_64-w64-mingw32-strip -o "$scratch/zelvor-stripped.exe" "$program"
 size=$(stat -c %s "$scratch/zelvor-stripped.exe")
 imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -f | tr '\n' ' ')
 echo "The Windows program"
-printf '%-20s %8d bytes (%.1f KiB; aim: under 512 KiB)\n' "zelvor.exe stripped" "$size" "$(bc -l <<<"$size / 1024")"
+printf '%-20s %8d bytes (%d KiB; aim: under 512 KiB)\n' "zelvor.exe stripped" "$size" $((size / 1024))
 echo "imports:             $imports"
 echo
 
