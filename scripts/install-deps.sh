@@ -11,8 +11,8 @@ group=${1:-test}
 
 run_packages=(
   # build: the compiler, CMake with Ninja, Qt Widgets and Xlib; the release
-  # preset's tests are configured with it and link XTest
-  cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxtst-dev
+  # preset configures the tests too, which link XTest and XFixes
+  cmake ninja-build g++ pkg-config qt6-base-dev libx11-dev libxtst-dev libxfixes-dev
   # run: the desktop's address handler and the Japanese faces that stand in for the stored ones
   xdg-utils fonts-dejavu-core fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-konatu
 )
