@@ -6,6 +6,7 @@
 # from inside Wine, and checks from the X side what the driver cannot see.
 # Ends the wine server and everything it started on every road out.
 # Usage: run_under_wine.sh <source dir> <work dir> <x_side_probe>
+# ZELVOR_DRIVER_SEED=<seed> replays the random events of an earlier run.
 set -euo pipefail
 
 source_dir=$(cd "$1" && pwd)
@@ -18,6 +19,53 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+prefix_pid=
+driver_build_pid=
+driver_pid=
+cleanup() {
+  for pid in $prefix_pid $driver_build_pid $driver_pid; do
+    kill "$pid" 2>/dev/null || true
+  done
+  if [ -d "$WINEPREFIX" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  fi
+  for pid in $prefix_pid $driver_build_pid $driver_pid; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# The prefix takes a few seconds to make: meanwhile the builds.
+bash "$source_dir/tests/windows/make_wine_prefix.sh" >"$scratch/prefix.log" 2>&1 &
+prefix_pid=$!
+
+# The driver, built again only when one of its sources changed, beside the
+# program's build.
+driver=$work/zelvor_driver.exe
+build_driver() {
+  local sources=("$source_dir"/tests/windows/driver/*.cpp) pids=() objects=() source
+  for source in "${sources[@]}"; do
+    objects+=("$work/$(basename "$source" .cpp).o")
+    x86_64-w64-mingw32-g++ -std=c++20 -O1 -Wall -Wextra -Werror -municode -c "$source" -o "${objects[-1]}" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || return 1
+  done
+  x86_64-w64-mingw32-g++ -municode -static "${objects[@]}" -o "$driver" \
+    -lwindowscodecs -lole32 -lversion -lgdi32 -luuid
+}
+if [ ! -f "$driver" ] || [ -n "$(find "$source_dir/tests/windows/driver" -newer "$driver" -type f)" ]; then
+  rm -f "$driver"
+  build_driver &
+  driver_build_pid=$!
+fi
 
 # The program, as a user builds it.
 (cd "$source_dir" && cmake --preset windows >/dev/null && cmake --build --preset windows >/dev/null) \
@@ -36,45 +84,11 @@ if grep -qi '^shell32\.dll$' <<<"$imports"; then
   fail "shell32 is linked at load time"
 fi
 
-# The driver, built again only when one of its sources changed.
-driver=$work/zelvor_driver.exe
-driver_sources=("$source_dir"/tests/windows/driver/*.cpp)
-if [ ! -f "$driver" ] || [ -n "$(find "$source_dir/tests/windows/driver" -newer "$driver" -type f)" ]; then
-  pids=()
-  for source in "${driver_sources[@]}"; do
-    x86_64-w64-mingw32-g++ -std=c++20 -O1 -Wall -Wextra -Werror -municode \
-      -c "$source" -o "$work/$(basename "$source" .cpp).o" &
-    pids+=($!)
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" || fail "the driver does not compile"
-  done
-  objects=()
-  for source in "${driver_sources[@]}"; do objects+=("$work/$(basename "$source" .cpp).o"); done
-  x86_64-w64-mingw32-g++ -municode -static "${objects[@]}" -o "$driver" \
-    -lwindowscodecs -lole32 -lversion -lgdi32 -luuid
+if [ -n "$driver_build_pid" ]; then
+  wait "$driver_build_pid" || fail "the driver does not build"
 fi
-
-scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-driver_pid=
-cleanup() {
-  if [ -n "$driver_pid" ]; then
-    kill "$driver_pid" 2>/dev/null || true
-  fi
-  if [ -d "$WINEPREFIX" ]; then
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-  fi
-  if [ -n "$driver_pid" ]; then
-    wait "$driver_pid" 2>/dev/null || true
-  fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-bash "$source_dir/tests/windows/make_wine_prefix.sh" || fail "no Wine prefix"
+wait "$prefix_pid" || { cat "$scratch/prefix.log" >&2; fail "no Wine prefix"; }
+prefix_pid=
 
 # A stand-in for the desktop's address handler: Wine's browser bridge runs
 # xdg-open from PATH; this one only writes down what it was given.
