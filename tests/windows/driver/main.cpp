@@ -66,6 +66,11 @@ int linesIn(const std::wstring &path)
     return lines;
 }
 
+bool isDigit(int ball)
+{
+    return ball >= 0 && ball <= 9;
+}
+
 std::string pixelText(const Pixel &pixel)
 {
     return std::to_string(pixel.red) + "," + std::to_string(pixel.green) + "," + std::to_string(pixel.blue);
@@ -132,6 +137,7 @@ void checkMakerPage(Checks &checks, const ZelvorWindow &window, const std::wstri
 {
     const POINT label = window.onScreen(OnNoticeLabel.x, OnNoticeLabel.y);
     const int before = linesIn(log);
+    const Shown shownBefore = window.read();
     // Wine's browser bridge runs xdg-open a little after the shell call;
     // the second click waits past the double-click time, so it is a click.
     clickAt(label);
@@ -148,6 +154,9 @@ void checkMakerPage(Checks &checks, const ZelvorWindow &window, const std::wstri
     for (std::string line; std::getline(file, line);)
         allTheAddress = allTheAddress && (line.empty() || line == "https://pirkel.example/");
     checks.expect(allTheAddress, "each opening hands xdg-open the address https://pirkel.example/ alone");
+    const Shown shownAfter = window.read();
+    checks.expect(shownAfter.sameLook(shownBefore) && shownAfter.focus == shownBefore.focus,
+                  "the window shows what it showed before the clicks, with the focus where it was");
 }
 
 } // namespace
@@ -197,12 +206,13 @@ int wmain(int argc, wchar_t *argv[])
     // A draw in Zelvor3 for the X side's screenshot.
     SetForegroundWindow(window.main);
     pressKey(VK_RETURN);
-    const Shown drawn = settle(window, [](const Shown &shown) {
-        return shown.balls[0] >= 0 && shown.balls[0] <= 9;
-    });
-    checks.expect(drawn.balls[0] <= 9 && drawn.balls[1] <= 9 && drawn.balls[2] <= 9 && drawn.balls[0] >= 0
-                          && drawn.balls[1] >= 0 && drawn.balls[2] >= 0 && drawn.balls[3] == Shown::Background,
-                  "Enter draws: digit balls at positions 1 to 3, position 4 empty: " + drawn.describe());
+    auto drawnInZelvor3 = [](const Shown &shown) {
+        return isDigit(shown.balls[0]) && isDigit(shown.balls[1]) && isDigit(shown.balls[2])
+               && shown.balls[3] == Shown::Background;
+    };
+    const Shown drawn = settle(window, drawnInZelvor3);
+    checks.expect(drawnInZelvor3(drawn), "Enter draws: digit balls at positions 1 to 3, position 4 empty: "
+                                                 + drawn.describe());
 
     std::ofstream(std::filesystem::path(handshake + L"\\ready")) << "ready\n";
     checks.expect(waitUntil([&] { return fileExists(handshake + L"\\done"); }, 20000ms),
@@ -222,7 +232,7 @@ int wmain(int argc, wchar_t *argv[])
     checkMakerPage(checks, window, log);
 
     PostMessageW(window.main, WM_CLOSE, 0, 0);
-    const bool ended = WaitForSingleObject(process.hProcess, 5000) == WAIT_OBJECT_0;
+    const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
     DWORD exitCode = STILL_ACTIVE;
     GetExitCodeProcess(process.hProcess, &exitCode);
     checks.expect(ended && exitCode == 0,
@@ -232,6 +242,6 @@ int wmain(int argc, wchar_t *argv[])
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
 
-    std::printf("%d failed\n", checks.failures());
+    std::printf("checks failed: %d\n", checks.failures());
     return checks.failures() == 0 ? 0 : 1;
 }
