@@ -15,6 +15,8 @@ cmake --build --preset windows >/dev/null
 program=$PWD/build/windows/zelvor.exe
 
 scratch=$(mktemp -d)
+# Wine keeps its server's socket folder in TMPDIR: inside ours, it goes with it.
+export TMPDIR=$scratch
 export WINEPREFIX=$scratch/prefix
 cleanup() {
   if [ -d "$WINEPREFIX" ]; then

@@ -21,6 +21,8 @@ fail() {
 }
 
 scratch=$(mktemp -d)
+# Wine keeps its server's socket folder in TMPDIR: inside ours, it goes with it.
+export TMPDIR=$scratch
 export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 prefix_pid=
 driver_build_pid=
