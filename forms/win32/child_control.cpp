@@ -44,6 +44,17 @@ HWND ChildControl::create(const ControlContext &context, LPCWSTR windowClass, DW
     return m_handle;
 }
 
+void ChildControl::subclass(WNDPROC windowProc)
+{
+    SetWindowLongPtrW(m_handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
+}
+
+LRESULT ChildControl::callClassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(handle, GCLP_WNDPROC));
+    return CallWindowProcW(classProc, handle, message, wParam, lParam);
+}
+
 bool routeToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result)
 {
     switch (message) {

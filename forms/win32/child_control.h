@@ -48,6 +48,11 @@ public:
 protected:
     // Creates the control's window in its container at its stored place.
     HWND create(const ControlContext &context, LPCWSTR windowClass, DWORD style, DWORD extendedStyle = 0);
+    // Puts a window procedure of the control's own before its class's, which
+    // gets what the control's own hands on through callClassProc. The
+    // user32 way, so the program needs no common controls library.
+    void subclass(WNDPROC windowProc);
+    static LRESULT callClassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     HWND m_handle = nullptr;

@@ -3,19 +3,8 @@
 #include "font.h"
 #include "text.h"
 
-#include <commctrl.h>
-
 namespace forms::win32 {
 namespace {
-
-// A second click in quick succession is one more press, not a double click
-// that the owner-drawn button would report without pressing.
-LRESULT CALLBACK pressOnDoubleClick(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
-    if (message == WM_LBUTTONDBLCLK)
-        message = WM_LBUTTONDOWN;
-    return DefSubclassProc(handle, message, wParam, lParam);
-}
 
 void drawLine(HDC dc, int fromX, int fromY, int toX, int toY)
 {
@@ -50,7 +39,14 @@ CommandButton::CommandButton(const ControlContext &context)
         m_font = context.fonts.font(*record.font);
     setBackColor(record.backColor.value_or(SystemColor(COLOR_BTNFACE)));
     if (record.graphical)
-        SetWindowSubclass(handle(), pressOnDoubleClick, 0, 0);
+        subclass(pressOnDoubleClick);
+}
+
+LRESULT CALLBACK CommandButton::pressOnDoubleClick(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDBLCLK)
+        message = WM_LBUTTONDOWN;
+    return callClassProc(handle, message, wParam, lParam);
 }
 
 void CommandButton::setBackColor(Color color)

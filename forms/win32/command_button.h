@@ -24,6 +24,10 @@ public:
     void drawItem(const DRAWITEMSTRUCT &item) override;
 
 private:
+    // A second click in quick succession is one more press, not a double click
+    // that the owner-drawn button would report without pressing.
+    static LRESULT CALLBACK pressOnDoubleClick(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+
     std::wstring m_caption;
     HFONT m_font = nullptr;
     Color m_backColor = SystemColor(COLOR_BTNFACE);

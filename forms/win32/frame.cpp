@@ -2,8 +2,6 @@
 
 #include "exception_guard.h"
 
-#include <commctrl.h>
-
 namespace forms::win32 {
 
 Frame::Frame(const ControlContext &context)
@@ -11,7 +9,7 @@ Frame::Frame(const ControlContext &context)
 {
     // The dialog manager looks inside for Tab and the arrow keys.
     create(context, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT);
-    SetWindowSubclass(handle(), containerProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    subclass(containerProc);
 }
 
 HBRUSH Frame::colors(HDC dc)
@@ -22,20 +20,20 @@ HBRUSH Frame::colors(HDC dc)
     return m_background.handle();
 }
 
-LRESULT CALLBACK Frame::containerProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR data)
+LRESULT CALLBACK Frame::containerProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return guarded<LRESULT>(0, [&]() -> LRESULT {
-        if (message == WM_ERASEBKGND) {
+        const auto *frame = dynamic_cast<const Frame *>(fromHandle(handle));
+        if (message == WM_ERASEBKGND && frame) {
             RECT inside;
             GetClientRect(handle, &inside);
-            FillRect(reinterpret_cast<HDC>(wParam), &inside, reinterpret_cast<Frame *>(data)->m_background.handle());
+            FillRect(reinterpret_cast<HDC>(wParam), &inside, frame->m_background.handle());
             return TRUE;
         }
         LRESULT result = 0;
         if (routeToChild(message, wParam, lParam, result))
             return result;
-        return DefSubclassProc(handle, message, wParam, lParam);
+        return callClassProc(handle, message, wParam, lParam);
     });
 }
 

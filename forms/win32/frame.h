@@ -16,8 +16,7 @@ public:
     HBRUSH colors(HDC dc) override;
 
 private:
-    static LRESULT CALLBACK containerProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR data);
+    static LRESULT CALLBACK containerProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
     Color m_color;
     SolidBrush m_background;

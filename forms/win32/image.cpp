@@ -1,45 +1,34 @@
 #include "image.h"
 
-#include "application.h"
-#include "exception_guard.h"
 #include "pictures.h"
+
+#include <algorithm>
 
 namespace forms::win32 {
 
 Image::Image(const ControlContext &context)
-    : m_pictures(context.pictures), m_picture(context.record.picture), m_stretch(context.record.stretch)
+    : m_container(context.container), m_pictures(context.pictures), m_picture(context.record.picture),
+      m_stretch(context.record.stretch)
 {
-    create(context, WindowClass, 0);
+    const PixelRect place = context.record.place.toPixels();
+    m_box = {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
-void Image::registerClass()
+void Image::setVisible(bool visible)
 {
-    registerWindowClass(WindowClass, windowProc);
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    // What the box uncovers is the window's background, and any control over
+    // the box paints itself again above it.
+    RedrawWindow(m_container, &m_box, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-LRESULT CALLBACK Image::windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+void Image::paint(HDC dc, const RECT &toPaint) const
 {
-    return guarded<LRESULT>(0, [&]() -> LRESULT {
-        switch (message) {
-        case WM_ERASEBKGND:
-            // The picture covers the box; what it leaves shows the window behind.
-            return TRUE;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(handle, &paint);
-            if (const auto *image = dynamic_cast<const Image *>(fromHandle(handle)))
-                image->paint(dc);
-            EndPaint(handle, &paint);
-            return 0;
-        }
-        default:
-            return DefWindowProcW(handle, message, wParam, lParam);
-        }
-    });
-}
-
-void Image::paint(HDC dc) const
-{
+    RECT overlap;
+    if (!m_visible || !IntersectRect(&overlap, &m_box, &toPaint))
+        return;
     HBITMAP picture = m_pictures.bitmap(m_picture);
     if (!picture)
         return;
@@ -47,14 +36,15 @@ void Image::paint(HDC dc) const
     GetObjectW(picture, sizeof(size), &size);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ previous = SelectObject(source, picture);
+    const int width = m_box.right - m_box.left;
+    const int height = m_box.bottom - m_box.top;
     if (m_stretch) {
-        RECT box;
-        GetClientRect(handle(), &box);
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, 0, 0, box.right, box.bottom, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+        StretchBlt(dc, m_box.left, m_box.top, width, height, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
     } else {
-        BitBlt(dc, 0, 0, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+        BitBlt(dc, m_box.left, m_box.top, std::min<int>(width, size.bmWidth), std::min<int>(height, size.bmHeight),
+               source, 0, 0, SRCCOPY);
     }
     SelectObject(source, previous);
     DeleteDC(source);

@@ -96,7 +96,7 @@ PictureCache::~PictureCache()
 
 IWICImagingFactory *PictureCache::factory()
 {
-    if (!m_factory)
+    if (!m_factory && startCom())
         CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_factory));
     return m_factory;
 }

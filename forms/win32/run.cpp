@@ -6,8 +6,6 @@
 #include "exception_guard.h"
 #include "window.h"
 
-#include <objbase.h>
-
 #include <cstdio>
 
 namespace forms {
@@ -15,8 +13,6 @@ namespace forms {
 int run(int &, char **, const ProjectDescription &project)
 {
     win32::setApplicationName(project.applicationName);
-    // WIC, which decodes the pictures, is a COM library; the program has one thread.
-    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
 
     int exitCode = 0;
     {
@@ -26,8 +22,6 @@ int run(int &, char **, const ProjectDescription &project)
         } catch (const MissingControl &fault) {
             // A window whose code and layout disagree cannot be shown at all.
             std::fprintf(stderr, "%s: %s\n", project.applicationName, fault.what());
-            if (com)
-                CoUninitialize();
             return 1;
         }
         form->raiseLoad();
@@ -46,8 +40,7 @@ int run(int &, char **, const ProjectDescription &project)
         }
         exitCode = got == 0 ? static_cast<int>(message.wParam) : 1;
     }
-    if (com)
-        CoUninitialize();
+    win32::endCom();
     win32::rethrowKeptException();
     return exitCode;
 }

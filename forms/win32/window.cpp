@@ -30,7 +30,6 @@ void registerClasses(WNDPROC windowProc)
     registered = true;
     registerWindowClass(WindowClass, windowProc);
     registerWindowClass(OwnerClass, DefWindowProcW);
-    Image::registerClass();
 }
 
 bool isOption(HWND handle)
@@ -127,7 +126,7 @@ void Window::createControls(const FormLayout &layout)
         HWND container = m_handle;
         if (record.container) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (std::strcmp(layout.controls[j].name, record.container) == 0)
+                if (m_children[j] && std::strcmp(layout.controls[j].name, record.container) == 0)
                     container = m_children[j]->handle();
             }
         }
@@ -161,8 +160,10 @@ void Window::createControls(const FormLayout &layout)
             break;
         }
         case ControlClass::Image: {
-            auto image = std::make_unique<Image>(context);
-            m_children.push_back(image.get());
+            // The window paints its pictures itself, beneath its controls.
+            auto image = std::make_unique<Image>(ControlContext{record, m_handle, id, m_fonts, m_pictures});
+            m_children.push_back(nullptr);
+            m_images.push_back(image.get());
             m_controls.push_back(std::move(image));
             break;
         }
@@ -184,6 +185,8 @@ void Window::applyTabOrder(const FormLayout &layout)
             return tabB == NoTabStop;
         return tabA < tabB;
     });
+
+    std::erase_if(m_tabOrder, [this](std::size_t index) { return childHandle(index) == nullptr; });
 
     std::vector<HWND> containers;
     for (std::size_t index : m_tabOrder) {
@@ -257,6 +260,15 @@ LRESULT Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
 
     switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(m_handle, &paint);
+        // The first picture in stored order lies on top of those after it.
+        for (auto image = m_images.rbegin(); image != m_images.rend(); ++image)
+            (*image)->paint(dc, paint.rcPaint);
+        EndPaint(m_handle, &paint);
+        return 0;
+    }
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(m_handle, &client);

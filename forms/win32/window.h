@@ -4,6 +4,7 @@
 #include "color.h"
 #include "font.h"
 #include "forms/native_window.h"
+#include "image.h"
 #include "pictures.h"
 
 #include <windows.h>
@@ -15,7 +16,8 @@ namespace forms::win32 {
 
 // The window of the Win32 back end: a top-level window with a fixed dialog
 // frame, owned by a hidden window so that it has no taskbar button, holding
-// the platform's controls of its stored layout in the stored order.
+// the platform's controls of its stored layout in the stored order and
+// painting the layout's pictures itself.
 class Window final : public NativeWindow
 {
 public:
@@ -26,8 +28,12 @@ public:
     std::uintptr_t handle() const override;
 
     HWND hwnd() const { return m_handle; }
-    // The platform's window behind the record at this place in stored order.
-    HWND childHandle(std::size_t storedIndex) const { return m_children[storedIndex]->handle(); }
+    // The platform's window behind the record at this place in stored order;
+    // nullptr for a picture, which the window paints itself.
+    HWND childHandle(std::size_t storedIndex) const
+    {
+        return m_children[storedIndex] ? m_children[storedIndex]->handle() : nullptr;
+    }
 
     // Shows the window with the focus on the first control in tab order that takes it.
     void show();
@@ -51,9 +57,10 @@ private:
     HWND m_handle = nullptr;
     HWND m_focus = nullptr; // the control that had the focus when the window last lost it
     int m_defaultId = 0;
-    std::vector<std::size_t> m_tabOrder; // stored indexes by TabIndex
+    std::vector<std::size_t> m_tabOrder; // stored indexes of the child windows by TabIndex
     std::vector<std::unique_ptr<Control>> m_controls;
-    std::vector<ChildControl *> m_children;
+    std::vector<ChildControl *> m_children; // nullptr for a picture
+    std::vector<Image *> m_images;
 };
 
 // The Win32 window behind a form.
