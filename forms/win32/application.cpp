@@ -1,12 +1,9 @@
 #include "application.h"
 
-#include <objbase.h>
-
 namespace forms::win32 {
 namespace {
 
 const char *name = "";
-bool comStarted = false;
 
 } // namespace
 
@@ -23,20 +20,6 @@ const char *applicationName()
 HINSTANCE programInstance()
 {
     return GetModuleHandleW(nullptr);
-}
-
-bool startCom()
-{
-    if (!comStarted)
-        comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-    return comStarted;
-}
-
-void endCom()
-{
-    if (comStarted)
-        CoUninitialize();
-    comStarted = false;
 }
 
 void registerWindowClass(LPCWSTR name, WNDPROC windowProc)

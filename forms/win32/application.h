@@ -12,13 +12,6 @@ const char *applicationName();
 // The program file, which holds the pictures and the cursor as resources.
 HINSTANCE programInstance();
 
-// COM on the program's one thread, started at its first need: WIC, which
-// decodes the pictures at the first paint, is a COM library, and nothing
-// before the window shows needs it. False when COM cannot be had.
-bool startCom();
-// Ends COM if it was started; the program's last step.
-void endCom();
-
 // A window class of the program, with the ordinary pointer as its cursor.
 void registerWindowClass(LPCWSTR name, WNDPROC windowProc);
 

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "application.h"
+#include "com.h"
 #include "text.h"
 
 #include <wincodec.h>
@@ -96,8 +97,8 @@ PictureCache::~PictureCache()
 
 IWICImagingFactory *PictureCache::factory()
 {
-    if (!m_factory && startCom())
-        CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_factory));
+    if (!m_factory)
+        createComObject(CLSID_WICImagingFactory, IID_PPV_ARGS(&m_factory));
     return m_factory;
 }
 

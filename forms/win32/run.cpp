@@ -3,6 +3,7 @@
 // The face first: <windows.h> defines RGB as a macro.
 #include "forms/form.h"
 #include "application.h"
+#include "com.h"
 #include "exception_guard.h"
 #include "window.h"
 
