@@ -160,7 +160,8 @@ void Window::createControls(const FormLayout &layout)
             break;
         }
         case ControlClass::Image: {
-            // The window paints its pictures itself, beneath its controls.
+            // The window paints its pictures itself, beneath its controls; a
+            // picture is placed in the window, as every picture of the layout is.
             auto image = std::make_unique<Image>(ControlContext{record, m_handle, id, m_fonts, m_pictures});
             m_children.push_back(nullptr);
             m_images.push_back(image.get());
