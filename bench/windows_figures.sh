@@ -42,9 +42,7 @@ echo
 bash tests/windows/make_wine_prefix.sh
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The server stays up between the runs, as it does on a desktop with Wine in
-# use: the one left by the prefix's making gives way to a persistent one.
-wineserver -k
-wineserver -w
+# use (the prefix's making ends its own).
 wineserver -p
 
 # The watcher starts a program with no arguments: one small starter each.
