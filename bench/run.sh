@@ -29,4 +29,4 @@ echo
 "$build/bench/bench_handlers" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true 2>&1 \
   | grep -v -E '_(mean|stddev|cv) '
 echo
-bash tests/x11/with_xvfb.sh bash bench/windows_figures.sh "$build/bench/bench_wine_startup" 10
+bash tests/x11/with_xvfb.sh bash bench/windows_figures.sh "$build/bench/bench_startup" 10

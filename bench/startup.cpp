@@ -1,8 +1,10 @@
 // Start-up from outside: starts each program in turn (A B C A B C ...),
-// watches the root window of the X server for its window to be created,
-// mapped and first painted (XDamage), closes it as a window manager would, and
-// reads its peak resident memory from wait4. Prints the medians of each
-// program, and the last one's against each of the others.
+// watches the X server for its window to be created, mapped and first painted
+// (XDamage), closes it as a window manager would, and reads its peak resident
+// memory from wait4. Prints the medians of each program, and the last one's
+// against each of the others. Qt programs and Windows programs under Wine
+// alike: Wine gives a window input-only and nested X windows, so every window
+// a program creates is watched, down the tree.
 //
 // Usage: bench_startup <rounds> <name>=<program> <name>=<program>...
 #include <X11/Xatom.h>
@@ -47,6 +49,13 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Windows come and go while they are looked at; an error about one that is
+// gone already is no error of the figures.
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -64,6 +73,7 @@ public:
             std::fprintf(stderr, "bench_startup: the X server has no DAMAGE extension\n");
             std::exit(2);
         }
+        XSetErrorHandler(ignoreError);
         XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
         m_protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
         m_deleteWindow = XInternAtom(m_display, "WM_DELETE_WINDOW", False);
@@ -86,24 +96,28 @@ public:
         std::vector<Window> created;
         while (sample.paintedMs == 0) {
             XEvent event;
-            if (!nextEvent(event, start + 10s)) {
+            if (!nextEvent(event, start + 20s)) {
                 std::fprintf(stderr, "bench_startup: %s showed no painted window\n", program.name.c_str());
                 kill(child, SIGKILL);
                 waitpid(child, nullptr, 0);
                 return std::nullopt;
             }
             if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
-                // Watched from its creation, so that no paint goes unseen.
-                XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportNonEmpty);
-                created.push_back(event.xcreatewindow.window);
-            } else if (event.type == MapNotify && mapped == None
+                // Watched from its creation, with its own children, so that no
+                // paint goes unseen.
+                const Window window = event.xcreatewindow.window;
+                created.push_back(window);
+                XSelectInput(m_display, window, SubstructureNotifyMask);
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(m_display, window, &attributes) && attributes.c_class == InputOutput)
+                    XDamageCreate(m_display, window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && mapped == None && event.xmap.event == DefaultRootWindow(m_display)
                        && std::find(created.begin(), created.end(), event.xmap.window) != created.end()) {
                 sample.mappedMs = millisecondsSince(start);
                 mapped = event.xmap.window;
-            } else if (event.type == m_damageEvent + XDamageNotify) {
-                const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
-                if (damage.drawable == mapped && mapped != None)
-                    sample.paintedMs = millisecondsSince(start);
+            } else if (event.type == m_damageEvent + XDamageNotify && mapped != None) {
+                // The top-level window or one inside it: only mapped ones are drawn on.
+                sample.paintedMs = millisecondsSince(start);
             }
         }
 
@@ -214,7 +228,7 @@ int main(int argc, char *argv[])
         medians.push_back({median(mapped), median(painted), median(peak)});
     }
 
-    std::printf("Start-up under Xvfb, %d rounds run in turns; medians from process start\n", rounds);
+    std::printf("Start-up on Xvfb, %d rounds run in turns; medians from process start\n", rounds);
     std::printf("%-20s %12s %16s %24s\n", "program", "mapped (ms)", "first paint (ms)", "peak RSS (MiB)");
     for (size_t which = 0; which < programs.size(); ++which) {
         std::printf("%-20s %12.1f %16.1f %24.1f\n", programs[which].name.c_str(), medians[which].mappedMs,
