@@ -2,7 +2,9 @@
 
 #include "error_handling.h"
 #include "native_window.h"
+#include "run.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace forms {
@@ -98,6 +100,17 @@ void Form::onClick(const ControlArray<OptionButton> &options, std::function<void
     for (int16_t index = 0; index <= options.upperBound(); ++index) {
         if (OptionButton *option = options.find(index))
             option->setClickHandler([this, index, handler] { dispatchHere([&handler, index] { handler(index); }); });
+    }
+}
+
+std::unique_ptr<Form> createStartupForm(const ProjectDescription &project)
+{
+    try {
+        return project.createStartupForm();
+    } catch (const MissingControl &fault) {
+        // A window whose code and layout disagree cannot be shown at all.
+        std::fprintf(stderr, "%s: %s\n", project.applicationName, fault.what());
+        return nullptr;
     }
 }
 

@@ -14,6 +14,7 @@ namespace forms {
 class Control;
 class Form;
 class RuntimeError;
+struct ProjectDescription;
 
 // A window of the platform with every control of its stored layout.
 class NativeWindow
@@ -30,6 +31,10 @@ public:
 // Creates the window and its controls from the layout, in stored order, each
 // in its container and with its stored properties; the window is not shown.
 std::unique_ptr<NativeWindow> createNativeWindow(const FormLayout &layout);
+
+// The project's start-up window, or nullptr, after one line on stderr, when
+// the window's code asks for a control that its layout lacks.
+std::unique_ptr<Form> createStartupForm(const ProjectDescription &project);
 
 // What the default error handling shows of an error that ended a handler;
 // the window goes on afterwards.

@@ -28,14 +28,9 @@ int run(int &argc, char **argv, const ProjectDescription &project)
         QGuiApplication::setDesktopFileName(QString::fromUtf8(project.desktopFileName));
     qt::installFontSubstitutes();
 
-    std::unique_ptr<Form> form;
-    try {
-        form = project.createStartupForm();
-    } catch (const MissingControl &fault) {
-        // A window whose code and layout disagree cannot be shown at all.
-        std::fprintf(stderr, "%s: %s\n", project.applicationName, fault.what());
+    const std::unique_ptr<Form> form = createStartupForm(project);
+    if (!form)
         return 1;
-    }
     form->raiseLoad();
     qt::windowOf(*form).show();
     return application.exec();

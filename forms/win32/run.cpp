@@ -7,7 +7,6 @@
 #include "exception_guard.h"
 #include "window.h"
 
-#include <cstdio>
 
 namespace forms {
 
@@ -17,14 +16,9 @@ int run(int &, char **, const ProjectDescription &project)
 
     int exitCode = 0;
     {
-        std::unique_ptr<Form> form;
-        try {
-            form = project.createStartupForm();
-        } catch (const MissingControl &fault) {
-            // A window whose code and layout disagree cannot be shown at all.
-            std::fprintf(stderr, "%s: %s\n", project.applicationName, fault.what());
+        const std::unique_ptr<Form> form = createStartupForm(project);
+        if (!form)
             return 1;
-        }
         form->raiseLoad();
         win32::Window &window = win32::windowOf(*form);
         window.show();
