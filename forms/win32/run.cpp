@@ -7,7 +7,6 @@
 #include "exception_guard.h"
 #include "window.h"
 
-
 namespace forms {
 
 int run(int &, char **, const ProjectDescription &project)
