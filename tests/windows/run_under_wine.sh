@@ -5,7 +5,7 @@
 # fresh Wine prefix, runs the driver, which starts and checks the program
 # from inside Wine, and checks from the X side what the driver cannot see.
 # Ends the wine server and everything it started on every road out.
-# Usage: run_under_wine.sh <source dir> <work dir> <x_side_probe>
+# Usage: run_under_wine.sh <source dir> <work dir> <window_probe>
 # ZELVOR_DRIVER_SEED=<seed> replays the random events of an earlier run.
 set -euo pipefail
 
@@ -117,7 +117,7 @@ x_side=0
 : >"$scratch/x_side.txt"
 while kill -0 "$driver_pid" 2>/dev/null && [ ! -e "$handshake/ready" ]; do sleep 0.02; done
 if [ -e "$handshake/ready" ]; then
-  "$probe" Zelvor $((154 + 250)) $((138 + 190)) $((154 + 100)) $((138 + 40)) >"$scratch/x_side.txt" 2>&1 \
+  "$probe" pointer Zelvor $((154 + 250)) $((138 + 190)) $((154 + 100)) $((138 + 40)) >"$scratch/x_side.txt" 2>&1 \
     || x_side=1
   import -window root -crop 361x201+154+138 +repage "$work/windows-zelvor3.png" || x_side=1
   touch "$handshake/done"

@@ -5,10 +5,14 @@
 //   window_probe click <id> <x> <y>               a left click at a point of the window
 //   window_probe close <id>                       WM_DELETE_WINDOW, as the close box sends it
 //   window_probe actions <title> <timeout ms>     under a window manager: what it offers on the window
+//   window_probe pointer <title> <x> <y> <away x> <away y>
+//                                                 no taskbar button, and the cursor over the point x, y
+//                                                 (root coordinates, the notice label) against the one away
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <chrono>
 #include <cstdio>
@@ -207,10 +211,72 @@ int actions(Display *display, const std::string &title, int timeoutMs)
     return failures == 0 ? 0 : 1;
 }
 
+struct CursorImage
+{
+    int width = 0, height = 0, xHot = 0, yHot = 0;
+    std::vector<unsigned long> pixels;
+    bool operator==(const CursorImage &) const = default;
+};
+
+CursorImage currentCursor(Display *display)
+{
+    CursorImage cursor;
+    if (XFixesCursorImage *image = XFixesGetCursorImage(display)) {
+        cursor = {image->width, image->height, image->xhot, image->yhot,
+                  std::vector<unsigned long>(image->pixels, image->pixels + image->width * image->height)};
+        XFree(image);
+    }
+    return cursor;
+}
+
+// Moves the pointer and waits for the program to set the cursor it wants
+// there; the cursor is taken once it has held still for a while.
+CursorImage cursorAt(Display *display, int x, int y)
+{
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+    CursorImage last = currentCursor(display);
+    int still = 0;
+    for (int i = 0; i < 200 && still < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const CursorImage now = currentCursor(display);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+// What a program's own checks cannot see of another process: whether its
+// window has a taskbar button, and the cursor it shows over a point.
+int pointer(Display *display, const std::string &title, int x, int y, int awayX, int awayY)
+{
+    int eventBase = 0, errorBase = 0;
+    if (!XFixesQueryExtension(display, &eventBase, &errorBase)) {
+        std::fprintf(stderr, "window_probe: no XFIXES on the X server\n");
+        return 2;
+    }
+    const Window window = findWindow(display, title);
+    expect(window != 0, "a mapped window of that title");
+    if (window)
+        expect(contains(property(display, window, "_NET_WM_STATE", XA_ATOM),
+                        XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False)),
+               "_NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR: no taskbar button");
+
+    const CursorImage away = cursorAt(display, awayX, awayY);
+    const CursorImage hand = cursorAt(display, x, y);
+    std::printf("cursor over the point: %d x %d, hotspot (%d, %d)\n", hand.width, hand.height, hand.xHot, hand.yHot);
+    expect(hand.width == 32 && hand.height == 32 && hand.xHot == 12 && hand.yHot == 1,
+           "over the point the cursor is 32 x 32 with its hotspot at (12, 1)");
+    expect(!(hand == away), "and it is not the cursor shown elsewhere in the window");
+    expect(cursorAt(display, awayX, awayY) == away, "away from the point the ordinary cursor comes back");
+    return failures == 0 ? 0 : 1;
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: window_probe find <title> <ms> | check <id> <x> <y> <w> <h> | "
-                         "click <id> <x> <y> | close <id> | actions <title> <ms>\n");
+                         "click <id> <x> <y> | close <id> | actions <title> <ms> | "
+                         "pointer <title> <x> <y> <away x> <away y>\n");
     return 2;
 }
 
@@ -241,6 +307,9 @@ int main(int argc, char **argv)
     }
     if (command == "actions" && argc == 4)
         return actions(display, argv[2], std::atoi(argv[3]));
+    if (command == "pointer" && argc == 7)
+        return pointer(display, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                       std::atoi(argv[6]));
     const Window window = std::strtoul(argv[2], nullptr, 0);
     if (command == "check" && argc == 7)
         return check(display, window, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
