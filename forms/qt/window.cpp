@@ -86,14 +86,13 @@ Window::Window(const FormLayout &layout)
                     container = m_widgets[i];
             }
         }
-        Control *face = nullptr;
-        QWidget *widget = createControl(record, container, face);
+        QWidget *widget = createControl(record, container);
         if (record.picture) {
             if (auto *image = qobject_cast<Image *>(widget))
                 image->setPicture([pictures, path = assetPath(record.picture)] { return pictures->load(path); });
         }
         m_widgets.push_back(widget);
-        m_controls.push_back(face);
+        m_controls.push_back(dynamic_cast<Control *>(widget));
     }
     applyTabOrder(layout);
 }
@@ -136,7 +135,7 @@ void Window::applyFormRecord(const FormRecord &record)
         setFixedSize(client.size());
 }
 
-QWidget *Window::createControl(const ControlRecord &record, QWidget *container, Control *&face)
+QWidget *Window::createControl(const ControlRecord &record, QWidget *container)
 {
     QWidget *widget = nullptr;
     const QString caption = QString::fromUtf8(record.caption);
@@ -150,21 +149,16 @@ QWidget *Window::createControl(const ControlRecord &record, QWidget *container, 
         button->setAutoDefault(false);
         button->setDefault(record.isDefault);
         widget = button;
-        face = button;
         break;
     }
-    case ControlClass::Frame: {
-        auto *frame = new Frame(caption, container);
-        widget = frame;
-        face = frame;
+    case ControlClass::Frame:
+        widget = new Frame(caption, container);
         break;
-    }
     case ControlClass::OptionButton: {
         auto *option = new OptionButton(container);
         option->setText(caption);
         option->setValue(record.value);
         widget = option;
-        face = option;
         break;
     }
     case ControlClass::Label: {
@@ -174,14 +168,12 @@ QWidget *Window::createControl(const ControlRecord &record, QWidget *container, 
         if (record.mouseIcon)
             label->setCursor(loadCursor(assetPath(record.mouseIcon)));
         widget = label;
-        face = label;
         break;
     }
     case ControlClass::Image: {
         auto *image = new Image(container);
         image->setStretch(record.stretch);
         widget = image;
-        face = image;
         break;
     }
     }

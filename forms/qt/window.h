@@ -29,7 +29,8 @@ protected:
 
 private:
     void applyFormRecord(const FormRecord &record);
-    QWidget *createControl(const ControlRecord &record, QWidget *container, Control *&face);
+    // Each control class is its widget and its face control at once.
+    QWidget *createControl(const ControlRecord &record, QWidget *container);
     void applyTabOrder(const FormLayout &layout);
 
     std::vector<QWidget *> m_widgets;

@@ -133,32 +133,20 @@ void Window::createControls(const FormLayout &layout)
         const int id = FirstControlId + static_cast<int>(i);
         const ControlContext context{record, container, id, m_fonts, m_pictures};
         switch (record.kind) {
-        case ControlClass::CommandButton: {
-            auto button = std::make_unique<CommandButton>(context);
-            m_children.push_back(button.get());
-            m_controls.push_back(std::move(button));
+        case ControlClass::CommandButton:
+            addChild<CommandButton>(context);
             if (record.isDefault)
                 m_defaultId = id;
             break;
-        }
-        case ControlClass::Frame: {
-            auto frame = std::make_unique<Frame>(context);
-            m_children.push_back(frame.get());
-            m_controls.push_back(std::move(frame));
+        case ControlClass::Frame:
+            addChild<Frame>(context);
             break;
-        }
-        case ControlClass::OptionButton: {
-            auto option = std::make_unique<OptionButton>(context);
-            m_children.push_back(option.get());
-            m_controls.push_back(std::move(option));
+        case ControlClass::OptionButton:
+            addChild<OptionButton>(context);
             break;
-        }
-        case ControlClass::Label: {
-            auto label = std::make_unique<Label>(context);
-            m_children.push_back(label.get());
-            m_controls.push_back(std::move(label));
+        case ControlClass::Label:
+            addChild<Label>(context);
             break;
-        }
         case ControlClass::Image: {
             // The window paints its pictures itself, beneath its controls; a
             // picture is placed in the window, as every picture of the layout is.

@@ -44,6 +44,14 @@ private:
 
     void createWindow(const FormRecord &record);
     void createControls(const FormLayout &layout);
+    // Makes a control that is a window of the platform, in stored order.
+    template<typename Kind>
+    void addChild(const ControlContext &context)
+    {
+        auto control = std::make_unique<Kind>(context);
+        m_children.push_back(control.get());
+        m_controls.push_back(std::move(control));
+    }
     void applyTabOrder(const FormLayout &layout);
     HWND firstTabStop() const;
 
